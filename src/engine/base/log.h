@@ -1,0 +1,46 @@
+// The process's log: standard error, and a size-bounded file once one is opened.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace marrowfen::Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+// Lines below this level stay off standard error. The file takes Info and above.
+void SetConsoleLevel(Level level);
+void OpenFile(const std::string& path);
+void CloseFile();
+
+// Hears every line, whatever its level, until replaced; tests use it.
+using Listener = std::function<void(Level, std::string_view)>;
+void SetListener(Listener listener);
+
+void Write(Level level, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Debug, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, format, fmt::make_format_args(args...));
+}
+
+}  // namespace marrowfen::Log
