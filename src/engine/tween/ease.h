@@ -1,0 +1,11 @@
+// The curves along which a tween can run.
+#pragma once
+
+namespace marrowfen {
+
+enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, OutCubic, InBack, OutBack };
+
+// Takes 0 to exactly 0 and 1 to exactly 1; the Back curves overshoot in between.
+float Eased(Ease ease, float share);
+
+}  // namespace marrowfen
