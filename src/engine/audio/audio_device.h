@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-struct ALCdevice;
-struct ALCcontext;
+struct ALCdevice_struct;
+struct ALCcontext_struct;
 
 namespace marrowfen {
 
@@ -39,13 +39,14 @@ public:
     std::vector<float> Capture(float seconds);
 
 private:
-    AudioDevice(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
-    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const int* attributes);
+    AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context)
+        : _device(device), _context(context) {}
+    static std::unique_ptr<AudioDevice> Open(ALCdevice_struct* device, const int* attributes);
 
     unsigned BufferOf(const AudioClip& clip);
 
-    ALCdevice* _device;
-    ALCcontext* _context;
+    ALCdevice_struct* _device;
+    ALCcontext_struct* _context;
     std::map<std::string, unsigned> _buffers;
 };
 
