@@ -44,6 +44,8 @@ protected:
     virtual void OnDeactivate() {}
     // Once, before the first frame in which the component is active.
     virtual void OnFirstFrame() {}
+    // Its node has got another parent, or another place among its siblings.
+    virtual void OnRearranged() {}
     // The application leaves or returns; it is about to end. Active components only.
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}

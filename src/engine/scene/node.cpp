@@ -101,6 +101,13 @@ void Node::SetParent(Node* parent, Keep keep) {
         SetPosition(position);
         SetRotation(rotation);
     }
+    TellRearranged();
+}
+
+void Node::TellRearranged() {
+    for (const auto& component : _components) {
+        component->Call(&Component::OnRearranged);
+    }
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
@@ -157,6 +164,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(first + to, first + from, first + from + 1);
     }
+    TellRearranged();
 }
 
 Node& Node::At(std::string_view path) const {

@@ -181,6 +181,7 @@ private:
     std::unique_ptr<Node> Detach();
     void CreateComponents();
     void RefreshActive();
+    void TellRearranged();
     void MarkMoved();
     void RefreshWorld() const;
     void EndLives();
