@@ -1,0 +1,36 @@
+// The light of a scene. Where no Sun is active, the standard daylight shines.
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/scene/component.h"
+
+namespace marrowfen {
+
+struct Daylight {
+    // The way the light travels: from the upper left of a camera that looks towards -x, +z.
+    Vec3 direction{0.30F, -0.80F, 0.52F};
+    Color sun{0.43F, 0.37F, 0.25F};
+    // The light in the shade, on what faces up and on what faces down.
+    Color sky{0.69F, 0.72F, 0.82F};
+    Color bounce{0.70F, 0.64F, 0.66F};
+    // Shown where there is nothing else.
+    Color background{0.66F, 0.84F, 0.95F};
+};
+
+class Sun : public Component {
+public:
+    static void Describe(Fields<Sun>& fields);
+    static Daylight Current();
+
+private:
+    void OnCreate() override;
+
+    Vec3 _direction = Daylight().direction;
+    Color _sun = Daylight().sun;
+    Color _sky = Daylight().sky;
+    Color _bounce = Daylight().bounce;
+    Color _background = Daylight().background;
+};
+
+}  // namespace marrowfen

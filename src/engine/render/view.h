@@ -1,0 +1,27 @@
+// What one picture is drawn through: a camera's matrices and the size of the picture. A plain
+// value.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace marrowfen {
+
+struct View {
+    // `halfHeight` is in world units.
+    static View Orthographic(Vec3 position, Quat rotation, float halfHeight, Vec2 pixels);
+    static View Perspective(Vec3 position, Quat rotation, float fieldOfView, Vec2 pixels);
+
+    bool IsOrthographic() const { return halfHeight > 0; }
+    Vec3 Forward() const { return rotation * kForward; }
+    // False only when none of the box can be in the picture.
+    bool MayShow(const Box& box) const;
+
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    // 0 with perspective.
+    float halfHeight = 0;
+    Vec2 pixels{1};
+    Mat4 worldToClip{1};
+};
+
+}  // namespace marrowfen
