@@ -1,0 +1,20 @@
+return {
+    id = 2013,
+    name = "篮球场",
+    description = "三步上篮，走了五步。",
+    group = "exercises",
+    cost = 200,
+    earns = 8,
+    seconds = { 9, 7 },
+    gives = { mood = 8, health = 12 },
+    footprint = { 18, 14 },
+    flat = true,
+    points = {
+        { act = { 0, 0, 1.5 }, facing = 180, action = "shoot" },
+        { act = { -4.5, 0, 0 }, facing = 140, action = "shoot" },
+        { act = { 4.5, 0, 0 }, facing = 220, action = "shoot" },
+        { act = { -6, 0, 4.5 }, facing = 90, action = "dribble" },
+        { act = { 6, 0, 4.5 }, facing = 270, action = "dribble" },
+        { act = { 0, 0, 5.5 }, facing = 0, action = "dribble" },
+    },
+}

@@ -1,0 +1,35 @@
+return {
+    id = 22,
+    type = "classroom",
+    name = "调酒教室",
+    description = "摇一摇，摇出一杯毕业作品。",
+    cost = 180000,
+    needs = { "study", "satiety" },
+    size = { 26, 24 },
+    doors = { 9 },
+    items = {
+        { "bar_lectern", at = { 0, 8.3 }, turn = 180, level = 1 },
+        { "bar_desk", at = { -7.6, 1.5 }, turn = 180, level = 1 },
+        { "bar_desk", at = { 0, 1.5 }, turn = 180, level = 1 },
+        { "bar_desk", at = { 7.6, 1.5 }, turn = 180, level = 1 },
+        { "bar_desk", at = { -7.6, -5.5 }, turn = 180 },
+        { "bar_desk", at = { 0, -5.5 }, turn = 180 },
+        { "bar_desk", at = { 7.6, -5.5 }, turn = 180 },
+        { "bar_display", back = -9.5 },
+        { "teaching_screen", back = 0, level = 1 },
+        { "classroom_air_conditioner", back = 8.5 },
+        { "long_curtains", left = 3 },
+        { "chandelier", left = -3 },
+    },
+    decor = {
+        { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "lilac" },
+        { "plant", at = { 11.8, 10.8 } },
+        { "poster", left = -8 },
+    },
+    visit = {
+        starts = { "bar_desk" },
+        uses = {
+            { "bar_desk", ends = "lesson", next = "wander", busy = "wander" },
+        },
+    },
+}

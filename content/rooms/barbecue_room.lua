@@ -1,0 +1,35 @@
+return {
+    id = 21,
+    type = "classroom",
+    name = "烧烤教室",
+    description = "每到上课，隔壁班都无心听讲。",
+    cost = 110000,
+    needs = { "study", "satiety" },
+    size = { 26, 24 },
+    doors = { 9 },
+    items = {
+        { "barbecue_lectern", at = { 0, 8.3 }, turn = 180, level = 1 },
+        { "barbecue_desk", at = { -7.6, 1.5 }, turn = 180, level = 1 },
+        { "barbecue_desk", at = { 0, 1.5 }, turn = 180, level = 1 },
+        { "barbecue_desk", at = { 7.6, 1.5 }, turn = 180, level = 1 },
+        { "barbecue_desk", at = { -7.6, -5.5 }, turn = 180 },
+        { "barbecue_desk", at = { 0, -5.5 }, turn = 180 },
+        { "barbecue_desk", at = { 7.6, -5.5 }, turn = 180 },
+        { "barbecue_display", back = -9.5 },
+        { "teaching_screen", back = 0, level = 1 },
+        { "classroom_air_conditioner", back = 8.5 },
+        { "short_curtains", left = 3 },
+        { "chandelier", left = -3 },
+    },
+    decor = {
+        { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "coral" },
+        { "plant", at = { 11.8, 10.8 } },
+        { "poster", left = -8 },
+    },
+    visit = {
+        starts = { "barbecue_desk" },
+        uses = {
+            { "barbecue_desk", ends = "lesson", next = "wander", busy = "wander" },
+        },
+    },
+}

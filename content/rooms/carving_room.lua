@@ -1,0 +1,35 @@
+return {
+    id = 20,
+    type = "classroom",
+    name = "雕刻教室",
+    description = "萝卜冬瓜在这里成为艺术品。",
+    cost = 60000,
+    needs = { "study", "satiety" },
+    size = { 26, 24 },
+    doors = { 9 },
+    items = {
+        { "carving_lectern", at = { 0, 8.3 }, turn = 180, level = 1 },
+        { "carving_desk", at = { -7.6, 1.5 }, turn = 180, level = 1 },
+        { "carving_desk", at = { 0, 1.5 }, turn = 180, level = 1 },
+        { "carving_desk", at = { 7.6, 1.5 }, turn = 180, level = 1 },
+        { "carving_desk", at = { -7.6, -5.5 }, turn = 180 },
+        { "carving_desk", at = { 0, -5.5 }, turn = 180 },
+        { "carving_desk", at = { 7.6, -5.5 }, turn = 180 },
+        { "carving_display", back = -9.5 },
+        { "teaching_screen", back = 0, level = 1 },
+        { "classroom_air_conditioner", back = 8.5 },
+        { "long_curtains", left = 3 },
+        { "chandelier", left = -3 },
+    },
+    decor = {
+        { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "sky" },
+        { "plant", at = { 11.8, 10.8 } },
+        { "poster", left = -8 },
+    },
+    visit = {
+        starts = { "carving_desk" },
+        uses = {
+            { "carving_desk", ends = "lesson", next = "wander", busy = "wander" },
+        },
+    },
+}

@@ -1,0 +1,28 @@
+return {
+    id = 25,
+    type = "office",
+    name = "名厨办公室",
+    description = "大厨们在这里写教案，顺便试吃学生的作业。",
+    cost = 500,
+    needs = { "study" },
+    size = { 26, 22 },
+    doors = { 8 },
+    items = {
+        { "workstation", at = { -6.5, 4.5 }, level = 1 },
+        { "workstation", at = { 0.5, 4.5 } },
+        { "workstation", at = { 7.5, 4.5 } },
+        { "workstation", at = { -6.5, -3.5 } },
+        { "workstation", at = { 0.5, -3.5 } },
+        { "workstation", at = { 7.5, -3.5 } },
+        { "teaching_screen", back = 0.5 },
+        { "bookcase", back = -8.5, level = 1 },
+        { "long_curtains", left = 3 },
+        { "chandelier", left = -4 },
+    },
+    decor = {
+        { "rug", at = { 0.5, 0.8 }, size = { 21, 14.5 }, color = "peach" },
+        { "plant", at = { 11.8, 9.8 } },
+        { "plant", at = { -11.8, -9.8 } },
+        { "poster", back = 8 },
+    },
+}

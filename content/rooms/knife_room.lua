@@ -1,0 +1,35 @@
+return {
+    id = 18,
+    type = "classroom",
+    name = "切菜教室",
+    description = "刀工是厨师的脸面，也是手指的考验。",
+    cost = 12000,
+    needs = { "study", "satiety" },
+    size = { 26, 24 },
+    doors = { 9 },
+    items = {
+        { "knife_lectern", at = { 0, 8.3 }, turn = 180, level = 1 },
+        { "knife_desk", at = { -7.6, 1.5 }, turn = 180, level = 1 },
+        { "knife_desk", at = { 0, 1.5 }, turn = 180, level = 1 },
+        { "knife_desk", at = { 7.6, 1.5 }, turn = 180, level = 1 },
+        { "knife_desk", at = { -7.6, -5.5 }, turn = 180 },
+        { "knife_desk", at = { 0, -5.5 }, turn = 180 },
+        { "knife_desk", at = { 7.6, -5.5 }, turn = 180 },
+        { "knife_display", back = -9.5 },
+        { "teaching_screen", back = 0, level = 1 },
+        { "classroom_air_conditioner", back = 8.5 },
+        { "long_curtains", left = 3 },
+        { "chandelier", left = -3 },
+    },
+    decor = {
+        { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "mint" },
+        { "plant", at = { 11.8, 10.8 } },
+        { "poster", left = -8 },
+    },
+    visit = {
+        starts = { "knife_desk" },
+        uses = {
+            { "knife_desk", ends = "lesson", next = "wander", busy = "wander" },
+        },
+    },
+}

@@ -1,0 +1,36 @@
+return {
+    id = 14,
+    type = "parcels",
+    name = "快递站",
+    description = "拆快递的快乐，一天一次刚刚好。",
+    cost = 500,
+    needs = { "mood" },
+    size = { 22, 22 },
+    doors = { -4 },
+    items = {
+        { "parcel_counter", at = { -0.9, 4.4 }, turn = 180, level = 1 },
+        { "parcel_counter", at = { 3.8, 4.4 }, turn = 180 },
+        { "parcel_counter", at = { 8.5, 4.4 }, turn = 180 },
+        { "parcel_shelf", back = -4, level = 1 },
+        { "parcel_shelf", back = 1.7 },
+        { "parcel_shelf", back = 7.4 },
+        { "parcels", left = 4, level = 1 },
+        { "parcels", left = -1.5 },
+        { "ceiling_fan", left = -6.5 },
+    },
+    decor = {
+        { "rug", at = { 3.8, 2 }, size = { 14, 2.6 }, color = "butter" },
+        { "plant", at = { -9.8, -9.8 } },
+        { "notice_board", left = 1.5 },
+    },
+    line = {
+        { -3, -0.5 }, { 9, -0.5 }, { 9, -3 }, { -3, -3 },
+        { -3, -5.5 }, { 9, -5.5 }, { 9, -8 }, { -3, -8 },
+    },
+    visit = {
+        starts = { "parcel_counter" },
+        uses = {
+            { "parcel_counter", ends = "served", pays = true, next = "leave", busy = "queue" },
+        },
+    },
+}

@@ -1,0 +1,35 @@
+return {
+    id = 17,
+    type = "classroom",
+    name = "面点教室",
+    description = "从一团面开始，蒸出大好前程。",
+    cost = 500,
+    needs = { "study", "satiety" },
+    size = { 26, 24 },
+    doors = { 9 },
+    items = {
+        { "pastry_lectern", at = { 0, 8.3 }, turn = 180, level = 1 },
+        { "pastry_desk", at = { -7.6, 1.5 }, turn = 180, level = 1 },
+        { "pastry_desk", at = { 0, 1.5 }, turn = 180, level = 1 },
+        { "pastry_desk", at = { 7.6, 1.5 }, turn = 180, level = 1 },
+        { "pastry_desk", at = { -7.6, -5.5 }, turn = 180 },
+        { "pastry_desk", at = { 0, -5.5 }, turn = 180 },
+        { "pastry_desk", at = { 7.6, -5.5 }, turn = 180 },
+        { "pastry_display", back = -9.5 },
+        { "teaching_screen", back = 0, level = 1 },
+        { "classroom_air_conditioner", back = 8.5 },
+        { "short_curtains", left = 3 },
+        { "chandelier", left = -3 },
+    },
+    decor = {
+        { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "butter" },
+        { "plant", at = { 11.8, 10.8 } },
+        { "poster", left = -8 },
+    },
+    visit = {
+        starts = { "pastry_desk" },
+        uses = {
+            { "pastry_desk", ends = "lesson", next = "wander", busy = "wander" },
+        },
+    },
+}

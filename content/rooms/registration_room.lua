@@ -1,0 +1,36 @@
+return {
+    id = 1,
+    type = "registration",
+    name = "报到室",
+    description = "新生在这里签到、交学费、领床位。",
+    cost = 100,
+    needs = { "mood" },
+    size = { 26, 22 },
+    doors = { 9, -5 },
+    items = {
+        { "registration_desk", at = { -6, 6.7 }, turn = 180, level = 1 },
+        { "registration_desk", at = { 1, 6.7 }, turn = 180 },
+        { "registration_desk", at = { 8, 6.7 }, turn = 180 },
+        { "bench", left = -0.5, level = 1 },
+        { "bench", left = -7.2 },
+        { "clock", back = 1, level = 1 },
+        { "loudspeaker", back = 10.5 },
+        { "television", left = 6.5 },
+        { "pendant_light", left = -3.8 },
+    },
+    decor = {
+        { "rug", at = { 1, 2.6 }, size = { 21, 3 }, color = "coral" },
+        { "plant", at = { -11.8, 9.8 } },
+        { "plant", at = { 11.8, -9.8 } },
+        { "notice_board", back = -6 },
+        { "poster", back = 6 },
+    },
+    line = { { -7, -1 }, { 9, -1 }, { 9, -4 }, { -7, -4 }, { -7, -7 }, { 9, -7 } },
+    visit = {
+        starts = { "registration_desk" },
+        uses = {
+            { "registration_desk", ends = "served", pays = true, next = "leave", busy = "bench" },
+            { "bench", ends = "next_is_free", next = "registration_desk", busy = "queue" },
+        },
+    },
+}

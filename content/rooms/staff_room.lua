@@ -1,0 +1,28 @@
+return {
+    id = 16,
+    type = "office",
+    name = "教师办公室",
+    description = "老师在这里备课，到点就去讲台。有老师的课，学得更快。",
+    cost = 500,
+    needs = { "study" },
+    size = { 26, 22 },
+    doors = { 8 },
+    items = {
+        { "workstation", at = { -6.5, 4.5 }, level = 1 },
+        { "workstation", at = { 0.5, 4.5 } },
+        { "workstation", at = { 7.5, 4.5 } },
+        { "workstation", at = { -6.5, -3.5 } },
+        { "workstation", at = { 0.5, -3.5 } },
+        { "workstation", at = { 7.5, -3.5 } },
+        { "clock", back = 0.5, level = 1 },
+        { "classroom_air_conditioner", back = 8 },
+        { "curtains", left = 5 },
+        { "bookcase", left = -5 },
+    },
+    decor = {
+        { "rug", at = { 0.5, 0.8 }, size = { 21, 14.5 }, color = "sand" },
+        { "plant", at = { -11.8, 9.8 } },
+        { "plant", at = { 11.8, 9.8 } },
+        { "notice_board", back = -6 },
+    },
+}

@@ -1,0 +1,35 @@
+return {
+    id = 19,
+    type = "classroom",
+    name = "炒菜教室",
+    description = "火要旺，手要快，锅气不能少。",
+    cost = 30000,
+    needs = { "study", "satiety" },
+    size = { 26, 24 },
+    doors = { 9 },
+    items = {
+        { "stir_fry_lectern", at = { 0, 8.3 }, turn = 180, level = 1 },
+        { "stir_fry_desk", at = { -7.6, 1.5 }, turn = 180, level = 1 },
+        { "stir_fry_desk", at = { 0, 1.5 }, turn = 180, level = 1 },
+        { "stir_fry_desk", at = { 7.6, 1.5 }, turn = 180, level = 1 },
+        { "stir_fry_desk", at = { -7.6, -5.5 }, turn = 180 },
+        { "stir_fry_desk", at = { 0, -5.5 }, turn = 180 },
+        { "stir_fry_desk", at = { 7.6, -5.5 }, turn = 180 },
+        { "stir_fry_display", back = -9.5 },
+        { "teaching_screen", back = 0, level = 1 },
+        { "classroom_air_conditioner", back = 8.5 },
+        { "short_curtains", left = 3 },
+        { "chandelier", left = -3 },
+    },
+    decor = {
+        { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "peach" },
+        { "plant", at = { 11.8, 10.8 } },
+        { "poster", left = -8 },
+    },
+    visit = {
+        starts = { "stir_fry_desk" },
+        uses = {
+            { "stir_fry_desk", ends = "lesson", next = "wander", busy = "wander" },
+        },
+    },
+}
