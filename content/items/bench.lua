@@ -5,17 +5,8 @@ return {
     cost = 30,
     footprint = { 6, 1.6 },
     points = {
-        {
-            act = { -2, 0, 0 }, facing = 0, walk = { -2, 1.7 },
-            action = { "sit", "sit_restless", "phone" },
-        },
-        {
-            act = { 0, 0, 0 }, facing = 0, walk = { 0, 1.7 },
-            action = { "sit", "sit_restless", "phone" },
-        },
-        {
-            act = { 2, 0, 0 }, facing = 0, walk = { 2, 1.7 },
-            action = { "sit", "sit_restless", "phone" },
-        },
+        { act = { -2, 0, 0 }, facing = 0, walk = { -2, 1.7 }, action = { "sit", "sit_restless" } },
+        { act = { 0, 0, 0 }, facing = 0, walk = { 0, 1.7 }, action = "phone" },
+        { act = { 2, 0, 0 }, facing = 0, walk = { 2, 1.7 }, action = { "sit", "sit_restless" } },
     },
 }

@@ -8,13 +8,7 @@ return {
     gives = { study = { 17, 22 } },
     footprint = { 4.6, 3.2 },
     points = {
-        {
-            act = { -1.15, 0, 0.8 }, facing = 180, walk = { -1.15, 2.5 },
-            action = { "write", "read", "raise_hand" },
-        },
-        {
-            act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 },
-            action = { "write", "read", "raise_hand" },
-        },
+        { act = { -1.15, 0, 0.8 }, facing = 180, walk = { -1.15, 2.5 }, action = "write" },
+        { act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 }, action = "read" },
     },
 }

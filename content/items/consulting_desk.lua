@@ -12,7 +12,7 @@ return {
         { act = { 0, 0, 1.7 }, facing = 180, walk = { 0, 3.4 }, action = "sit_talk" },
         {
             role = "doctor", act = { 0, 0, -1.7 }, facing = 0, walk = { 0, -3.4 },
-            action = { "examine", "sit_talk" },
+            action = "examine",
         },
     },
 }

@@ -9,9 +9,6 @@ return {
     footprint = { 4.6, 3.2 },
     points = {
         { act = { -1.15, 0, 0.8 }, facing = 180, walk = { -1.15, 2.5 }, action = "piano" },
-        {
-            act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 },
-            action = { "piano", "sing" },
-        },
+        { act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 }, action = "sing" },
     },
 }

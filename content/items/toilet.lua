@@ -8,6 +8,6 @@ return {
     gives = { clean = 3, health = 3 },
     footprint = { 3, 2.6 },
     points = {
-        { role = "anyone", act = { 0, 0, -0.1 }, facing = 0, walk = { 0, 2.2 }, action = "toilet" },
+        { role = "anyone", act = { 0, 0, 0.2 }, facing = 0, walk = { 0, 2.2 }, action = "toilet" },
     },
 }

@@ -8,9 +8,9 @@ return {
     gives = { clean = 13 },
     footprint = { 8, 1.8 },
     points = {
-        { act = { -3, 0, 1.7 }, facing = 180, action = { "brush_teeth", "wash_face" } },
-        { act = { -1, 0, 1.7 }, facing = 180, action = { "brush_teeth", "wash_face" } },
-        { act = { 1, 0, 1.7 }, facing = 180, action = { "brush_teeth", "wash_face" } },
-        { act = { 3, 0, 1.7 }, facing = 180, action = { "brush_teeth", "wash_face" } },
+        { act = { -3, 0, 1.7 }, facing = 180, action = "brush_teeth" },
+        { act = { -1, 0, 1.7 }, facing = 180, action = "wash_face" },
+        { act = { 1, 0, 1.7 }, facing = 180, action = "brush_teeth" },
+        { act = { 3, 0, 1.7 }, facing = 180, action = "wash_face" },
     },
 }

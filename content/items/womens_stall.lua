@@ -8,6 +8,6 @@ return {
     gives = { health = 5 },
     footprint = { 3.2, 2.6 },
     points = {
-        { act = { 0, 0, -0.1 }, facing = 0, walk = { 0, 2.2 }, action = "toilet" },
+        { act = { 0, 0, 0.2 }, facing = 0, walk = { 0, 2.2 }, action = "toilet" },
     },
 }

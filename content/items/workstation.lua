@@ -7,7 +7,7 @@ return {
     points = {
         {
             role = "teacher", act = { 0, 0, 0.8 }, facing = 180, walk = { 0, 2.5 },
-            action = { "write", "type", "read", "call" },
+            action = "type",
         },
     },
 }

@@ -57,4 +57,10 @@ function motion.machine(length, tracks)
     return switched("isWorking", 0.2, { length = length, loop = true, tracks = tracks })
 end
 
+-- The animator of something that never stops, such as a fan.
+function motion.endless(length, tracks)
+    local clip = { length = length, loop = true, tracks = tracks }
+    return { type = "Animator", clips = { initial = "On", clips = { On = clip } } }
+end
+
 return motion

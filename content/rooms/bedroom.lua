@@ -32,7 +32,7 @@ return {
     visit = {
         room = "own",
         wanders_first = true,
-        starts = { "computer", "toilet", "dorm_basin" },
+        starts = { "dorm_basin", "toilet", "computer" },
         uses = {
             { "bed", ends = "morning", next = "wander", busy = "wander", own = true },
             { "computer", ends = "timed", next = "wander", busy = "wander", times = 1 },

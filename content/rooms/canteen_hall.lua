@@ -40,7 +40,7 @@ return {
     },
     decor = {
         { "rug", at = { -12.6, 14.2 }, size = { 26.6, 9.4 }, color = "tile" },
-        { "plant", at = { 24.8, -17.8 } },
+        { "plant", at = { 25, 17.9 } },
         { "plant", at = { -24.8, 4.5 } },
         { "notice_board", left = 13.5 },
     },

@@ -5,6 +5,7 @@
 local baker = require("baker.baker")
 local economy = require("lib.economy")
 local ids = require("lib.ids")
+local ornaments = require("lib.ornaments")
 
 local catalogue = {}
 
@@ -32,12 +33,14 @@ local function complete_item(item)
     for _, point in ipairs(item.points) do
         point.role = point.role or "student"
         point.role_id = ids.role[point.role]
+        point.actions = type(point.action) == "table" and point.action or { point.action }
         point.walk = point.walk or { point.act[1], point.act[3] }
     end
 end
 
 -- Turns `back = x` and `left = z`, which put a thing's back to a tall wall, into `at` and `turn`.
-function catalogue.settle(placed, depth, room)
+local function settle(placed, room)
+    local depth = placed.item.footprint[2]
     if placed.back then
         placed.at, placed.turn = { placed.back, (room.size[2] - depth) / 2 }, 180
     elseif placed.left then
@@ -51,9 +54,14 @@ local function complete_room(room)
     for _, placed in ipairs(room.items) do
         placed.item = catalogue.items[placed[1]]
         placed.level = placed.level or 0
-        catalogue.settle(placed, placed.item.footprint[2], room)
+        settle(placed, room)
     end
     room.ornaments = room.decor or {}
+    for _, placed in ipairs(room.ornaments) do
+        placed.item = assert(ornaments[placed[1]], "there is no ornament called " .. placed[1])
+        placed.item.blocks = not (placed.item.hung or placed.item.flat)
+        settle(placed, room)
+    end
     room.decor = "Prefabs/RoomDecor/" .. room.key
 end
 
@@ -91,6 +99,21 @@ function catalogue.ids(list, records)
         numbers[index] = type(record) == "table" and record.id or record
     end
     return numbers
+end
+
+-- A table's rows, one for each record that `convert` gives one for. A record that it fails on is
+-- complained of by its file.
+function catalogue.rows(list, convert)
+    local rows = {}
+    for _, record in ipairs(list) do
+        local ok, row = pcall(convert, record)
+        if ok then
+            rows[#rows + 1] = row
+        else
+            baker.complain(record.file, "%s", row)
+        end
+    end
+    return rows
 end
 
 return catalogue

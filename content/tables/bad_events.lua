@@ -1,0 +1,2 @@
+-- The bad special events.
+return {}

@@ -1,0 +1,12 @@
+-- The campuses on offer. One opens once the player has `needStar` stars in all and holds
+-- `unlockCost`, which is not taken.
+return {
+    {
+        id = 1, name = "马洛芬学院", des = "梦开始的地方。从四个学生起步，办成人人向往的名校。",
+        needStar = 0, unlockCost = 0,
+    },
+    {
+        id = 2, name = "马洛芬厨艺学院", des = "煎炒烹炸样样教。这里的作业，是真的可以吃掉。",
+        needStar = 3, unlockCost = 100000,
+    },
+}

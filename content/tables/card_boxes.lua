@@ -1,0 +1,2 @@
+-- The card boxes.
+return {}

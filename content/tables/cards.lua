@@ -1,0 +1,2 @@
+-- The collectible cards.
+return {}

@@ -1,0 +1,2 @@
+-- The good special events.
+return {}

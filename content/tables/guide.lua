@@ -1,0 +1,2 @@
+-- The tutorial's sequences.
+return {}

@@ -1,0 +1,2 @@
+-- The rewards of the seven login days.
+return {}

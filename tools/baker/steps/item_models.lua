@@ -1,0 +1,74 @@
+-- Each item's model and template for every level, and its icon.
+local catalogue = require("baker.catalogue")
+local motion = require("lib.motion")
+local palette = require("lib.palette")
+local shapes = require("lib.shapes")
+
+local ICON_LEVEL = 3
+local ICON_SIZE = 96
+-- The smoke of a level-up is drawn for an item this wide.
+local SMOKE_WIDTH = 4
+
+local function plain_block(item)
+    local bottom, top = table.unpack(item.hung or { 0, item.flat and 0.1 or 2 })
+    local size = { item.footprint[1], top - bottom, item.footprint[2] }
+    return shapes.box(size, { 0, bottom, 0 }, palette.wood)
+end
+
+local function smoke_anchor(item)
+    local width = math.max(item.footprint[1], item.footprint[2])
+    return {
+        name = "FX3", position = { 0, item.hung and item.hung[1] or 1, 0 },
+        scale = math.min(math.max(width / SMOKE_WIDTH, 0.7), 2.5),
+    }
+end
+
+local function template(baker, item, level)
+    local function renderer(suffix, part, fields)
+        local path = ("Models/Items/%s%d%s"):format(item.key, level, suffix)
+        baker.emit(path, shapes.model(part), item.file)
+        fields.type, fields.model, fields.material = "MeshRenderer", path, "Material/Item"
+        return fields
+    end
+
+    local body, extras = plain_block(item), nil
+    if item.model then
+        body, extras = item.model(level)
+    end
+    extras = extras or {}
+    local node = {
+        name = item.file_name .. level, components = { renderer("", body, {}) },
+        children = { smoke_anchor(item) },
+    }
+    for _, effect in ipairs({ { "FX", extras.working }, { "FX2", extras.occupied } }) do
+        local name, part = effect[1], effect[2]
+        if part then
+            local components = { renderer(name, part, { moving = true }) }
+            table.insert(node.children, { name = name, active = false, components = components })
+        end
+    end
+    local moving = extras.moving
+    if moving then
+        table.insert(node.children, {
+            name = "Moving", position = moving.at,
+            components = { renderer("Moving", moving.part, { moving = true }) },
+        })
+        local animator = moving.always and motion.endless or motion.machine
+        table.insert(node.components, animator(moving.seconds, { Moving = moving.track }))
+    end
+    return node
+end
+
+local function icon(item)
+    local snapshot = { template = catalogue.template(item, ICON_LEVEL) }
+    return { size = { ICON_SIZE, ICON_SIZE }, layers = { { snapshot = snapshot, bleach = 0.45 } } }
+end
+
+return function(baker)
+    for _, item in ipairs(catalogue.item_list) do
+        for level = 1, item.top_level do
+            baker.emit(catalogue.template(item, level), template(baker, item, level), item.file)
+        end
+        baker.emit("Image/ItemIcon/" .. item.key, icon(item), item.file)
+    end
+end
