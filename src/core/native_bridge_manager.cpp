@@ -1,0 +1,50 @@
+#include "core/native_bridge_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/runtime.h"
+
+namespace marrowfen::NativeBridgeManager {
+
+std::string getChannel() {
+    return Shared<Settings>().Text("channel", "desktop");
+}
+
+std::string GetPositionID() {
+    return Shared<Settings>().Text("positionId", "reward-1");
+}
+
+std::string GetSign() {
+    return Shared<Settings>().Text("sign", "unsigned");
+}
+
+std::string GetUrl() {
+    return Shared<Settings>().Text("url");
+}
+
+std::string GetDeviceID() {
+    return Shared<Device>().UniqueId();
+}
+
+bool IsDebug() {
+    return Runtime::Current().Options().debug;
+}
+
+void SendStatEvent(std::string_view eventName) {
+    Log::Info("sendStatEvent {}", eventName);
+}
+
+std::string GetAdParam(int type) {
+    constexpr int kCar = 2;
+    constexpr int kLackMoney = 3;
+    constexpr int kSchoolmaster = 4;
+    switch (type) {
+        case kCar:
+        case kSchoolmaster: return "60,10,3,0.08,0.45";
+        case kLackMoney: return "120,2,5,0.06,0.4";
+        default: Fail("advert location {} has no tuning", type);
+    }
+}
+
+}  // namespace marrowfen::NativeBridgeManager

@@ -1,0 +1,25 @@
+// How the folders below the tutorial reach it. app/ connects the tutorial for the whole run; with
+// none connected, the game behaves as if the player had finished it.
+#pragma once
+
+#include <memory>
+
+#include "core/constants/kinds.h"
+
+namespace marrowfen {
+
+class TutorialLink {
+public:
+    virtual ~TutorialLink() = default;
+
+    // The tutorial has made its start-up decision; a sequence is on the screen.
+    virtual bool IsStart() const { return true; }
+    virtual bool IsRunning() const { return false; }
+    // Something happened that may start a sequence. The tutorial decides whether it does.
+    virtual void TriggerGuideInGame(GuideId /*id*/) {}
+};
+
+TutorialLink& Tutorial();
+void ConnectTutorial(std::unique_ptr<TutorialLink> link);
+
+}  // namespace marrowfen

@@ -1,0 +1,89 @@
+#include "data/save/save_file.h"
+
+#include "data/save/save_json.h"
+#include "data/save/save_repair.h"
+#include "engine/base/log.h"
+#include "engine/content/resources.h"
+#include "engine/scene/runtime.h"
+#include "engine/storage/save_store.h"
+
+namespace marrowfen {
+namespace {
+
+SaveStore& Store() {
+    return Shared<SaveStore>();
+}
+
+SaveData InitialSave() {
+    SaveData initial = SaveFromJson(Resources::Read("Config/initSaveConfig"));
+    RequirePlayable(initial, initial);
+    MendEntries(initial);
+    return initial;
+}
+
+// Gives the key that holds the text from now on.
+std::string KeepAside(const std::string& text) {
+    for (int number = 1;; ++number) {
+        std::string key = fmt::format("{}{}", SaveFile::kDamagedKey, number);
+        if (Store().Read(key).value_or(text) == text) {
+            Store().Write(key, text);
+            return key;
+        }
+    }
+}
+
+}  // namespace
+
+SaveFile::Loaded SaveFile::Load() {
+    SaveData initial = InitialSave();
+    const std::optional<std::string> stored = Store().Read(kKey);
+    if (!stored) {
+        return {std::move(initial)};
+    }
+    if (std::optional<SaveData> save = TryRead(kKey, *stored, initial)) {
+        return {std::move(*save), true};
+    }
+    if (const std::optional<std::string> previous = Store().Read(kPreviousKey)) {
+        if (std::optional<SaveData> save = TryRead(kPreviousKey, *previous, initial)) {
+            Log::Warning("going on from the previous good save");
+            return {std::move(*save)};
+        }
+    }
+    Log::Warning("going on from the initial save");
+    return {std::move(initial)};
+}
+
+std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& text,
+                                          const SaveData& initial) {
+    try {
+        SaveData save = SaveFromJson(Json::Parse(text));
+        if (save.maps.empty()) {
+            // It reads well enough, but is about to be replaced as a whole.
+            Log::Warning("{} has no campus; it is kept as {}", key, KeepAside(text));
+            return initial;
+        }
+        CheckProperty(save, initial);
+        RequirePlayable(save, initial);
+        MendEntries(save);
+        _lastGoodText = text;
+        return save;
+    } catch (const std::exception& error) {
+        Log::Warning("{} cannot be read ({}); it is kept as {}", key, error.what(),
+                     KeepAside(text));
+        return std::nullopt;
+    }
+}
+
+void SaveFile::Write(std::string text) {
+    // The first write of all stands in for its own predecessor.
+    Store().Write(kPreviousKey, _lastGoodText.empty() ? text : _lastGoodText);
+    Store().Write(kKey, text);
+    _lastGoodText = std::move(text);
+}
+
+void SaveFile::Erase() {
+    _lastGoodText.clear();
+    Write(ToJson(InitialSave()).Dump());
+}
+
+}  // namespace marrowfen

@@ -1,0 +1,38 @@
+// The save's place in the store. Beside the save it keeps the one before, and any text that could
+// not be read, so damage never costs more than one write. GameDataManager owns one for the run.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/save/save_data.h"
+
+namespace marrowfen {
+
+class SaveFile {
+public:
+    static constexpr const char* kKey = "SaveData";
+    static constexpr const char* kPreviousKey = "SaveData.previous";
+    // Followed by 1, 2, ...
+    static constexpr const char* kDamagedKey = "SaveData.damaged.";
+
+    struct Loaded {
+        SaveData save;
+        // False when the document did not come from under kKey, and so has to be written.
+        bool isStored = false;
+    };
+
+    // The stored save, repaired; failing that the previous one; failing that the initial save.
+    Loaded Load();
+    void Write(std::string text);
+    // Forgets the progress; damaged texts stay.
+    void Erase();
+
+private:
+    std::optional<SaveData> TryRead(const char* key, const std::string& text,
+                                    const SaveData& initial);
+
+    std::string _lastGoodText;
+};
+
+}  // namespace marrowfen
