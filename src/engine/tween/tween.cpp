@@ -76,6 +76,7 @@ public:
 private:
     void Step() override {
         // By index, and no further than now: a tween's call may play more.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (size_t i = 0, count = _playing.size(); i < count; ++i) {
             _playing[i]->Advance(Time::Delta());
         }
