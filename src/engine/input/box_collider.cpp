@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/content/fields.h"
+#include "engine/scene/runtime.h"
 
 namespace marrowfen {
 
@@ -10,6 +11,10 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 MARROWFEN_COMPONENT(BoxCollider);
+
+void BoxCollider::OnCreate() {
+    Shared<ComponentList<BoxCollider>>().Add(*this);
+}
 
 Box BoxCollider::WorldBounds() const {
     return Box::Around(center, size).Transformed(GetNode().WorldMatrix());

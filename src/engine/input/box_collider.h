@@ -20,6 +20,9 @@ public:
 
     Vec3 center{0};
     Vec3 size{1};
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace marrowfen
