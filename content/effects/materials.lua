@@ -7,5 +7,6 @@ return {
     ["Material/Character"] = {},
     ["Material/Glass"] = { color = "#FFFFFF80" },
     ["Material/Light"] = { unlit = true },
+    ["Material/Particle"] = {},
     ["Material/GreenPreview"] = { color = "#19E86B66", plain = true },
 }

@@ -11,13 +11,14 @@
 
 #include "engine/animation/clip_set.h"
 #include "engine/content/resources.h"
+#include "engine/render/poser.h"
 #include "engine/scene/component.h"
 
 namespace marrowfen {
 
 class Rig;
 
-class Animator : public Component {
+class Animator : public Component, public Poser {
 public:
     Animator();
     ~Animator() override;
@@ -56,6 +57,7 @@ public:
     // Brings the nodes up to date. An animator with `poseOnDemand` does so only here and before an
     // event, so whoever draws its nodes or reads a bone's place calls this first.
     void Pose();
+    void ApplyPose() override { Pose(); }
 
 protected:
     void OnCreate() override;

@@ -12,6 +12,8 @@ namespace {
 constexpr std::array<std::string_view, 4> kPropertyNames = {"_XZ", "_DayToNight",
                                                             "_ExpressionSwitch", "_clothT"};
 constexpr float kSwitchedOn = 0.5F;
+constexpr int kUndressedSwitch = 1;
+constexpr int kBlushingSwitch = 2;
 
 }  // namespace
 
@@ -70,12 +72,17 @@ Shading Material::GetShading() const {
     return {_color, Value(Property::DayToNight), Value(Property::XZ), _plain, _unlit};
 }
 
+int Material::OutfitSwitches() const {
+    return (Value(Property::ClothT) > kSwitchedOn ? kUndressedSwitch : 0) |
+           (Value(Property::ExpressionSwitch) > kSwitchedOn ? kBlushingSwitch : 0);
+}
+
 Outfit Material::GetOutfit() const {
     Outfit outfit{_colors, _tags};
-    if (Value(Property::ClothT) > kSwitchedOn) {
+    if (OutfitSwitches() & kUndressedSwitch) {
         outfit.tags.emplace_back(Outfit::kUndressed);
     }
-    if (Value(Property::ExpressionSwitch) > kSwitchedOn) {
+    if (OutfitSwitches() & kBlushingSwitch) {
         outfit.tags.emplace_back(Outfit::kBlushing);
     }
     return outfit;

@@ -60,6 +60,8 @@ public:
 
     Shading GetShading() const;
     Outfit GetOutfit() const;
+    // Changes whenever the outfit does, and is cheaper to ask for.
+    int OutfitSwitches() const;
 
 private:
     void SetValues(const std::vector<std::pair<std::string, float>>& values);

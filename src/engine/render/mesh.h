@@ -14,9 +14,9 @@ namespace marrowfen {
 struct Mesh {
     struct Vertex {
         Vec3 position;
+        // Zero on a piece that glows.
         Vec3 normal;
         Color color;
-        bool glows;
     };
 
     struct Triangle {
@@ -35,6 +35,15 @@ struct Mesh {
         std::vector<Triangle> triangles;
         Box bounds;
     };
+
+    // Round all the parts, as though they had no bones.
+    Box Bounds() const {
+        Box bounds = parts.empty() ? Box() : parts.front().bounds;
+        for (const Part& part : parts) {
+            bounds = bounds.Joined(part.bounds);
+        }
+        return bounds;
+    }
 
     int TriangleCount() const {
         size_t count = 0;

@@ -43,12 +43,7 @@ const Mesh& Model::MeshIn(const Outfit& outfit) {
 }
 
 Box Model::Bounds() {
-    const Mesh& mesh = MeshIn({});
-    Box bounds = mesh.parts.empty() ? Box() : mesh.parts.front().bounds;
-    for (const Mesh::Part& part : mesh.parts) {
-        bounds = bounds.Joined(part.bounds);
-    }
-    return bounds;
+    return MeshIn({}).Bounds();
 }
 
 void ReadField(const Json& value, Asset<Model>& out, const FieldContext& context) {

@@ -67,7 +67,6 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
         .Field("size", &ParticleSystem::_size)
         .Field("gravity", &ParticleSystem::_gravity)
         .Field("drag", &ParticleSystem::_drag)
-        .Field("bounces", &ParticleSystem::_bounces)
         .Field("spin", &ParticleSystem::_spin)
         .Field("billboard", &ParticleSystem::_billboard)
         .Field("color", &ParticleSystem::_color)
@@ -187,10 +186,6 @@ ParticleSystem::Particle ParticleSystem::Evaluate(uint64_t number, float age,
 Vec3 ParticleSystem::Flight(Vec3 start, Vec3 velocity, float age) const {
     const float coasted = _drag > 0 ? (1 - std::exp(-_drag * age)) / _drag : age;
     Vec3 position = start + velocity * coasted;
-    if (_bounces && _gravity > 0 && velocity.y > 0) {
-        age = std::fmod(age, 2 * velocity.y / _gravity);
-        position.y = start.y + velocity.y * age;
-    }
     position.y -= _gravity * age * age / 2;
     return position;
 }

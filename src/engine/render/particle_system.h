@@ -73,7 +73,6 @@ private:
     Vec2 _size{1};
     float _gravity = 0;
     float _drag = 0;
-    bool _bounces = false;
     Vec3 _spin{0};
     bool _billboard = false;
     Color _color;

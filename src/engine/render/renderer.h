@@ -26,6 +26,9 @@ protected:
     ~Overlay() = default;
 };
 
+// Fine has multisampled edges and softer shadows, which software GL cannot afford in play.
+enum class Quality { Fast, Fine };
+
 class Renderer {
 public:
     Renderer();
@@ -36,7 +39,7 @@ public:
 
     // Both draw at the runtime's screen size. The caller swaps the window's buffers.
     FrameStats DrawToWindow();
-    FrameStats DrawToPicture(Picture& picture);
+    FrameStats DrawToPicture(Picture& picture, Quality quality = Quality::Fine);
 
     // Makes sure that a context is current; fails when there is no GL ES 3.
     void StartGl();
@@ -45,7 +48,10 @@ private:
     struct Passes;
 
     Passes& GetPasses();
-    FrameStats Draw(unsigned framebuffer, bool smooth);
+    FrameStats Draw(unsigned framebuffer, Quality quality);
+    void PrepareWorld(const View& view, FrameStats& stats);
+    void DrawWorld(const View& view, Quality quality, FrameStats& stats);
+    void DrawScreen(Vec2 pixels, FrameStats& stats);
 
     std::vector<Overlay*> _overlays;
     std::unique_ptr<GlContext> _offscreenContext;

@@ -1,9 +1,15 @@
 #include "engine/render/sun.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/content/fields.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
+
+Daylight Daylight::OverShoulder(Quat viewRotation) {
+    return {.direction = viewRotation * Vec3(0.55F, -0.6F, 0.6F)};
+}
 
 void Sun::Describe(Fields<Sun>& fields) {
     fields.Field("direction", &Sun::_direction)

@@ -8,6 +8,9 @@
 namespace marrowfen {
 
 struct Daylight {
+    // The standard light, from above the left shoulder of someone who looks that way.
+    static Daylight OverShoulder(Quat viewRotation);
+
     // The way the light travels: from the upper left of a camera that looks towards -x, +z.
     Vec3 direction{0.30F, -0.80F, 0.52F};
     Color sun{0.43F, 0.37F, 0.25F};

@@ -125,11 +125,14 @@ void AddPiece(Mesh& mesh, const Json& piece, Color color) {
     for (const Surface::Point& point : surface.points) {
         const Vec3 position = axes * point.position + at;
         const Vec3 normal = Normalized(normalAxes * Normalized(point.normal));
-        part.vertices.push_back({position, normal, color, glows});
+        part.vertices.push_back({position, normal, color});
         part.bounds = part.bounds.Joined({position, position});
     }
     for (const auto& [a, b, c] : surface.triangles) {
         part.triangles.push_back(Wound({first + a, first + b, first + c}, part.vertices));
+    }
+    for (size_t i = first; glows && i < part.vertices.size(); ++i) {
+        part.vertices[i].normal = Vec3(0);
     }
 }
 

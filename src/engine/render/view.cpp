@@ -9,6 +9,7 @@ namespace {
 
 // An orthographic view reaches behind its camera too, so that zooming out never cuts the ground.
 constexpr float kOrthographicReach = 1000;
+constexpr float kDetailHalfHeight = 62;
 constexpr float kNear = 0.5F;
 constexpr float kFar = 600;
 
@@ -30,6 +31,10 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, Vec2 pix
     const Mat4 projection =
         glm::perspectiveLH_NO(glm::radians(fieldOfView), pixels.x / pixels.y, kNear, kFar);
     return {position, rotation, 0, pixels, projection * WorldToEye(position, rotation)};
+}
+
+bool View::ShowsDetail() const {
+    return halfHeight <= kDetailHalfHeight;
 }
 
 bool View::MayShow(const Box& box) const {

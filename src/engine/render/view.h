@@ -13,6 +13,10 @@ struct View {
 
     bool IsOrthographic() const { return halfHeight > 0; }
     Vec3 Forward() const { return rotation * kForward; }
+    // The one direction that everything is seen from; zero with perspective.
+    Vec3 Sight() const { return IsOrthographic() ? Forward() : Vec3(0); }
+    // Whether it is close enough for the pieces marked as detail.
+    bool ShowsDetail() const;
     // False only when none of the box can be in the picture.
     bool MayShow(const Box& box) const;
 
