@@ -58,8 +58,8 @@ inline constexpr int CLEAR_BASE_CD = 15;
 inline constexpr std::string_view Pkg = "school";
 inline constexpr int Ad_ReLoad_Interval = 30;
 inline constexpr int Timeout = 1;
-inline constexpr std::string_view old_url = "http://old.marrowfen.invalid";
-inline constexpr std::string_view new_url = "http://new.marrowfen.invalid";
+inline constexpr std::string_view old_url = "https://old.marrowfen.invalid";
+inline constexpr std::string_view new_url = "https://new.marrowfen.invalid";
 
 // The names of the analytics events.
 namespace Event {

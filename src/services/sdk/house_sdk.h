@@ -1,0 +1,38 @@
+// The game's own SDK, which needs no network: its advert is a full-screen card about the campus,
+// and its analytics log is a file in the profile.
+#pragma once
+
+#include <cstdint>
+
+#include "services/sdk/publisher_sdk.h"
+
+namespace marrowfen {
+
+// How the adverts end. All but Manual do so by themselves, for tests and tools; None never loads.
+enum class AdvertEnding { Manual, Reward, Skip, Error, None };
+
+class HouseSdk final : public PublisherSdk {
+public:
+    // One JSON object a line. At its limit it becomes the one older file, ending in ".1".
+    static constexpr std::string_view kEventFile = "analytics.jsonl";
+    static constexpr uintmax_t kEventFileBytes = uintmax_t{256} << 10;
+
+    static AdvertEnding& Ending();
+
+    void Init(const SdkConfig& config) override;
+    // Nothing leaves the machine, so there is nothing to agree to and no permission to ask for.
+    void SetPrivacyPolicyCallback(std::function<std::vector<std::string>()>) override {}
+    void AddInitCallback(std::function<void()> onSuccess) override;
+    // It measures nothing.
+    void InitPerformanceAgent() override {}
+
+    bool NeedsNetwork() const override { return false; }
+    void LoadRewardVideo(const AdSlot& slot, RewardVideoLoadCallbacks callbacks) override;
+    void LogEvent(std::string_view name, const std::string& json) override;
+    std::string DeviceId() const override;
+
+private:
+    int _advertsLoaded = 0;
+};
+
+}  // namespace marrowfen
