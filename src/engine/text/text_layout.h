@@ -16,6 +16,12 @@ namespace marrowfen {
 enum class Face { Regular, Bold, Emoji };
 enum class TextAlign { Left, Center, Right };
 
+// How much of the spare room goes before the text, for an enumeration of start, middle and end.
+template <class Align>
+constexpr float AlignShare(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 struct TextStyle {
     float size = 28;
     bool bold = true;

@@ -25,6 +25,16 @@ struct Box2 {
     Box2 Joined(const Box2& other) const {
         return {glm::min(min, other.min), glm::max(max, other.max)};
     }
+    // The upright box round this one once it is transformed.
+    Box2 Transformed(const Mat4& matrix) const {
+        const Box moved = Box{{min, 0}, {max, 0}}.Transformed(matrix);
+        return {moved.min, moved.max};
+    }
 };
+
+// The largest factor by which `size` still fits in `room`.
+inline float ScaleToFit(Vec2 size, Vec2 room) {
+    return glm::min(room.x / size.x, room.y / size.y);
+}
 
 }  // namespace marrowfen

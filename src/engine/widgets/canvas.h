@@ -24,6 +24,8 @@ public:
     // Higher canvases are drawn later and hit first.
     int SortOrder() const { return _sortOrder; }
 
+    // The screen is in window pixels from the top left.
+    Mat4 ScreenMatrix() const;
     Vec2 WorldToScreen(Vec3 worldPoint) const;
     Vec3 ScreenToWorld(Vec2 screenPoint) const;
 

@@ -2,7 +2,6 @@
 // units with y up. It sets the node's local x and y; the node's scale and roll act about the pivot.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -52,6 +51,7 @@ public:
     void MarkDirty();
     // The size this rectangle takes when it is offered `room`.
     Vec2 Measure(Vec2 room) const;
+    bool FitsContent() const { return _fit != Fit::None; }
     Vec2 OwnSize() const { return _size; }
     float Grow() const { return _grow; }
     bool Floats() const { return _floats; }
@@ -59,8 +59,10 @@ public:
     Rect* ParentRect() const;
     // Those of the node's active children, in drawing order.
     std::vector<Rect*> ChildRects() const;
-    void Place(const Box2& boxInParent);
+    void PlaceInLayout(Rect& arranger, const Box2& boxInParent);
     void PlaceByAnchors();
+    // As it was last laid out.
+    Box2 PlacedBox() const { return {-_pivot * _placedSize, (1.0F - _pivot) * _placedSize}; }
 
 private:
     friend class Interface;
@@ -69,12 +71,13 @@ private:
     void OnCreate() override { MarkDirty(); }
     void OnActivate() override { MarkDirty(); }
     void OnDeactivate() override { MarkDirty(); }
-    void OnRearranged() override { MarkDirty(); }
+    void OnRearranged() override;
 
     const Canvas& GetCanvas() const;
-    Box2 PlacedBox() const { return {-_pivot * _placedSize, (1.0F - _pivot) * _placedSize}; }
     bool IsArrangedByParent() const;
-    void ArrangeChildren();
+    void Place(Vec2 pivotInParent, Vec2 size);
+    Box2 ParentBox() const;
+    Vec2 PivotIn(const Box2& parent) const;
 
     Vec2 _anchorMin{0.5F};
     Vec2 _anchorMax{0.5F};
@@ -92,6 +95,8 @@ private:
 
     Vec2 _placedSize{0};
     bool _isDirty = false;
+    // The parent whose layout placed it last.
+    Ref<Rect> _arranger;
     // They share this node, and so this component's life.
     std::vector<Widget*> _widgets;
 };

@@ -24,6 +24,9 @@ enum class LayerShape { Box, Ellipse, Polygon, Line };
 struct SpriteLayer {
     static void Describe(Fields<SpriteLayer>& fields);
 
+    // All that it may touch, in a sprite of that size.
+    Box2 Bounds(Vec2 spriteSize) const;
+
     // What it shows: the first of these that is set, else the shape.
     std::string emoji;
     std::string text;

@@ -49,6 +49,7 @@ private:
 
     mutable TextBlock _block;
     mutable std::optional<Vec2> _blockRoom;
+    mutable bool _spills = false;
 };
 
 }  // namespace marrowfen
