@@ -1,12 +1,19 @@
 #include "engine/widgets/canvas.h"
 
 #include <cmath>
-#include <glm/matrix.hpp>
 
 #include "engine/content/fields.h"
 #include "engine/widgets/interface.h"
 
 namespace marrowfen {
+namespace {
+
+// A minimised window may report no size at all.
+Vec2 ScreenSize() {
+    return glm::max(Runtime::Current().ScreenSize(), 1.0F);
+}
+
+}  // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Field("reference", &Canvas::_reference).Field("match", &Canvas::_match);
@@ -21,7 +28,6 @@ Canvas* Canvas::Master() {
 
 void Canvas::OnCreate() {
     Widget::OnCreate();
-    GetNode().SetLocalScale(Vec3(1 / kUnitsPerWorldUnit));
     FitToScreen();
     Shared<Interface>().AddCanvas(*this);
     if (_isMaster) {
@@ -31,7 +37,7 @@ void Canvas::OnCreate() {
 }
 
 float Canvas::Scale() const {
-    const Vec2 ratio = Runtime::Current().ScreenSize() / _reference;
+    const Vec2 ratio = ScreenSize() / _reference;
     const float match = ratio.x > ratio.y ? _matchWhenWider.value_or(_match) : _match;
     return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
@@ -42,21 +48,10 @@ void Canvas::SetMatchWhenWider(float match) {
 }
 
 void Canvas::FitToScreen() {
-    GetRect().SetSize(Runtime::Current().ScreenSize() / Scale());
-}
-
-Mat4 Canvas::ScreenMatrix() const {
-    const float scale = Scale();
-    const Vec3 middle(Runtime::Current().ScreenSize() / 2.0F, 0);
-    return Compose(middle, kNoRotation, {scale, -scale, 1}) * glm::inverse(GetNode().WorldMatrix());
-}
-
-Vec2 Canvas::WorldToScreen(Vec3 worldPoint) const {
-    return ScreenMatrix() * Vec4(worldPoint, 1);
-}
-
-Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
-    return glm::inverse(ScreenMatrix()) * Vec4(screenPoint, 0, 1);
+    const Vec2 screen = ScreenSize();
+    GetNode().SetLocalScale(Vec3(Scale()));
+    GetRect().SetAnchoredPosition(screen / 2.0F);
+    GetRect().SetSize(screen / Scale());
 }
 
 }  // namespace marrowfen

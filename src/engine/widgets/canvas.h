@@ -1,5 +1,5 @@
 // A Canvas is the top of a tree of rectangles. It covers the window and scales layout units to
-// pixels. In the world it lies round the origin, a hundred layout units to one world unit.
+// pixels, so the world position of a node on it is its screen position: pixels from the bottom left.
 #pragma once
 
 #include "engine/widgets/widget.h"
@@ -9,8 +9,6 @@ namespace marrowfen {
 // Switched off by SetEnabled(false): then it is neither drawn nor hit, but all below it runs on.
 class Canvas final : public Widget {
 public:
-    static constexpr float kUnitsPerWorldUnit = 100;
-
     static void Describe(Fields<Canvas>& fields);
 
     // The canvas that pop-ups are made on, kept across scene loads; null before there is one.
@@ -23,11 +21,6 @@ public:
     void SetMatchWhenWider(float match);
     // Higher canvases are drawn later and hit first.
     int SortOrder() const { return _sortOrder; }
-
-    // The screen is in window pixels from the top left.
-    Mat4 ScreenMatrix() const;
-    Vec2 WorldToScreen(Vec3 worldPoint) const;
-    Vec3 ScreenToWorld(Vec2 screenPoint) const;
 
 private:
     friend class Interface;

@@ -10,7 +10,7 @@ void Panel::Describe(Fields<Panel>& fields) {
     fields.Field("onHideStart", &Panel::onHideStart).Field("onHideFinish", &Panel::onHideFinish);
     fields.Action("HidePanel", &Panel::HideAnimated);
 }
-MARROWFEN_COMPONENT(View);
+MARROWFEN_COMPONENT(ViewPanel);
 
 void Panel::OnCreate() {
     Widget::OnCreate();

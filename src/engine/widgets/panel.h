@@ -57,9 +57,9 @@ private:
 };
 
 // A part of the screen that begins shown, and fades.
-class View final : public Panel {
+class ViewPanel final : public Panel {
 public:
-    View() : Panel(State::Shown) {}
+    ViewPanel() : Panel(State::Shown) {}
 
 private:
     void Pose(float share) override { GetRect().SetAlpha(share); }

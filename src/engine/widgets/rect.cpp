@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/interface.h"
+#include "engine/widgets/widget.h"
 
 namespace marrowfen {
 
@@ -50,25 +50,17 @@ Box2 Rect::LocalBox() const {
 
 Box2 Rect::ScreenBox() const {
     Shared<Interface>().LayOut();
-    return PlacedBox().Transformed(GetCanvas().ScreenMatrix() * GetNode().WorldMatrix());
+    return PlacedBox().Transformed(GetNode().WorldMatrix());
 }
 
 Vec2 Rect::ScreenToLocal(Vec2 screenPoint) const {
     Shared<Interface>().LayOut();
-    return GetNode().ToLocal(GetCanvas().ScreenToWorld(screenPoint));
+    return GetNode().ToLocal({screenPoint, 0});
 }
 
 Vec2 Rect::LocalToScreen(Vec2 localPoint) const {
     Shared<Interface>().LayOut();
-    return GetCanvas().WorldToScreen(GetNode().ToWorld({localPoint, 0}));
-}
-
-const Canvas& Rect::GetCanvas() const {
-    const Canvas* canvas = GetNode().TryGetInParents<Canvas>();
-    if (!canvas) {
-        Fail("\"{}\" is on no canvas", GetNode().Path());
-    }
-    return *canvas;
+    return GetNode().ToWorld({localPoint, 0});
 }
 
 void Rect::MarkDirty() {

@@ -9,7 +9,6 @@
 
 namespace marrowfen {
 
-class Canvas;
 class Widget;
 
 // Which sides of a rectangle follow what it holds (its text, or its layout's children).
@@ -32,7 +31,7 @@ public:
     Vec2 Size() const;
     // About the pivot.
     Box2 LocalBox() const;
-    // In window pixels. Fails outside a canvas, as do the conversions.
+    // In pixels from the bottom left, as a camera gives them.
     Box2 ScreenBox() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
@@ -73,7 +72,6 @@ private:
     void OnDeactivate() override { MarkDirty(); }
     void OnRearranged() override;
 
-    const Canvas& GetCanvas() const;
     bool IsArrangedByParent() const;
     void Place(Vec2 pivotInParent, Vec2 size);
     Box2 ParentBox() const;

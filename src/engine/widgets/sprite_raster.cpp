@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/snapshot.h"
 #include "engine/scene/runtime.h"
 #include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
@@ -94,9 +95,19 @@ Bitmap LetteringPicture(const std::string& text, Vec2 room) {
     return line;
 }
 
-Bitmap SnapshotPicture(const Json& description, glm::ivec2 size) {
-    (void)description;
-    return {size.x, size.y};
+// `snapshot` is a description or the path of one.
+Bitmap SnapshotPicture(const Json& snapshot, glm::ivec2 room) {
+    Json description = snapshot.IsString() ? Resources::Read(snapshot.AsString()) : snapshot;
+    description.Set("size", glm::min(room.x, room.y));
+    const Picture picture = Snapshot(description, "a sprite's snapshot").Take();
+    Bitmap bitmap(picture.width, picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color pixel = picture.At(x, y);
+            bitmap.At(x, y) = {pixel.r, pixel.g, pixel.b, pixel.a};
+        }
+    }
+    return bitmap;
 }
 
 // What a layer shows in place of a shape, at the size it is shown in; empty for a shape.

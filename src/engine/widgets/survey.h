@@ -15,7 +15,7 @@ struct SurveyedWidget {
     Node* node = nullptr;
     // Without tags; for a control, the texts on it, joined by spaces.
     std::string text;
-    // The part that shows, in window pixels from the top left.
+    // The part that shows, in pixels from the bottom left.
     Box2 box;
     bool isControl = false;
     // Whether it is a control that a tap on the middle of `box` would reach.
@@ -27,8 +27,5 @@ struct SurveyedWidget {
 
 // Every visible text and control, in drawing order.
 std::vector<SurveyedWidget> SurveyInterface();
-
-// Whether a tap there stops at the interface instead of reaching the world.
-bool InterfaceCovers(Vec2 screenPoint);
 
 }  // namespace marrowfen
