@@ -88,7 +88,7 @@ void InterfaceOverlay::DrawInWorld(const View& view, FrameStats& stats) {
     constexpr float kMostDensity = 4;
     // How far beyond the view's edge a text's middle may lie, in half views.
     constexpr float kReach = 2;
-    const Mat4 projection = view.ViewProjection();
+    const Mat4& projection = view.worldToClip;
     const float halfHeight = Runtime::Current().ScreenSize().y / 2;
     Painter painter(GetEquipment().atlas);
     Shared<Interface>().worldTexts.ForEachActive([&](const WorldText& text) {
