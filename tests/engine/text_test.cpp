@@ -1,0 +1,63 @@
+#include "engine/text/rich_text.h"
+#include "support/runtime_test.h"
+
+namespace marrowfen {
+namespace {
+
+using TextLayoutTest = RuntimeTest;
+
+// Chinese characters are one type size wide, so a width counts them.
+constexpr TextStyle kTen{.size = 10, .align = TextAlign::Left};
+
+std::u32string Wrapped(std::string_view text, float width) {
+    std::u32string lines;
+    std::optional<float> baseline;
+    for (const PlacedGlyph& glyph : LayOutText(text, kTen, width).glyphs) {
+        if (std::exchange(baseline, glyph.pen.y).value_or(glyph.pen.y) != glyph.pen.y) {
+            lines += U'|';
+        }
+        lines += glyph.code;
+    }
+    return lines;
+}
+
+TEST_F(TextLayoutTest, WrapsByTheRulesOfChineseAndOfWords) {
+    const struct {
+        std::string_view text;
+        float width;
+        std::u32string_view lines;
+    } cases[] = {
+        {"一二三四五六", 30, U"一二三|四五六"},
+        {"一二三，四五", 30, U"一二|三，四|五"},
+        {"一二（三）四", 30, U"一二|（三）|四"},
+        {"一二1234三", 30, U"一二|1234|三"},
+        {"ab cd ef", 30, U"ab cd |ef"},
+        {"12345678", 30, U"12345|678"},
+        {"一\n二", 30, U"一\n|二"},
+        {"一二", 1, U"一|二"},
+        {"一<size=20>二</size>三", 30, U"一二|三"},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_TRUE(Wrapped(text, width) == lines) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, TagsNestAndOtherBracketsStay) {
+    const std::string_view text = "<color=#FF0000>红<color=#0000FF>蓝</color>红</color>1<2🎓";
+    const std::vector<PlacedGlyph> glyphs = LayOutText(text, kTen, {}).glyphs;
+
+    ASSERT_EQ(glyphs.size(), 7U);
+    EXPECT_EQ(glyphs[1].color, Color::FromHex("0000FF"));
+    EXPECT_EQ(glyphs[2].color, Color::FromHex("FF0000"));
+    EXPECT_FALSE(glyphs[3].color);
+    EXPECT_EQ(glyphs[3].face, Face::Bold);
+    EXPECT_EQ(glyphs[6].face, Face::Emoji);
+    EXPECT_EQ(WithoutTags(text), "红蓝红1<2🎓");
+}
+
+TEST_F(TextLayoutTest, MalformedBytesBecomeReplacementCharacters) {
+    EXPECT_TRUE(DecodeUtf8("a\xE4\xB8z\x80\xE4") == U"a\uFFFDz\uFFFD\uFFFD");
+}
+
+}  // namespace
+}  // namespace marrowfen
