@@ -21,10 +21,11 @@ local function sprite_of(icon)
 end
 
 function ui.icon(options)
+    local image = { type = "Image", sprite = sprite_of(options.icon), color = options.color }
     return parts.build(options, {
         name = "Icon",
         keys = "icon color",
-        components = { { type = "Image", sprite = sprite_of(options.icon), color = options.color } },
+        components = { image },
         defaults = { size = 48 },
     })
 end
@@ -69,7 +70,7 @@ function ui.red_point(options)
     return parts.build(options or {}, {
         name = "redPoint",
         components = { { type = "Image", sprite = sprite } },
-        defaults = { anchor = "top_right", at = { 6, 6 }, size = 30, active = false, floats = true },
+        defaults = { anchor = { 1, 1 }, at = -9, size = 30, active = false, floats = true },
     })
 end
 
@@ -172,7 +173,7 @@ function ui.round_button(options)
     local face = art.sprite(72, {
         art.ellipse(72, { 0, -3 }, theme.shadow, { blur = 8 }),
         art.ellipse(72, nil, "#B8B8B8"),
-        art.ellipse({ 72, 67 }, { 0, 2.5 }, { "#FFFFFF", "#E9E9E9" }),
+        art.ellipse({ 72, 67 }, { 0, 2.5 }, { "#FFFFFF", "#F5F5F5" }),
     })
     local part = button_part(options, options.color or theme.white, face)
     part.defaults = { size = side }
@@ -214,7 +215,10 @@ function ui.switch(options)
         keys = "on on_change",
         components = { switch },
         defaults = { size = { 120, 64 } },
-        before = { position("Off", theme.disabled, "left", 7), position("On", theme.green, "right", -7) },
+        before = {
+            position("Off", theme.disabled, "left", 7),
+            position("On", theme.green, "right", -7),
+        },
     })
 end
 
@@ -285,7 +289,8 @@ local function frame_of(options, content)
             color = { "#6670D2", theme.indigo },
             border = 3,
             border_color = "#FFFFFF30",
-            options.sheet ~= false and ui.image({ "Sheet", sprite = sheet, inset = { 14, top, 14, 22 } }),
+            options.sheet ~= false
+                and ui.image({ "Sheet", sprite = sheet, inset = { 14, top, 14, 22 } }),
         }),
         ui.node({ "Content", inset = { 30, top + 16, 30, 38 }, content }),
         options.title and ui.ribbon({
@@ -321,11 +326,12 @@ function ui.popup(options)
     }
     local content = parts.children_of(options)
     local own = {
-        options[1] and type(options[1]) == "string" and options[1] or "Popup",
+        type(options[1]) == "string" and options[1] or "Popup",
         anchor = "fill",
         taps = options.taps,
         with = options.with,
-        options.dim ~= false and ui.image({ "Overlay", color = options.dim or theme.dim, anchor = "fill" }),
+        options.dim ~= false
+            and ui.image({ "Overlay", color = options.dim or theme.dim, anchor = "fill" }),
         ui.node({
             "Container",
             size = options.size,

@@ -159,7 +159,9 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     for (const char name : {'a', 'b'}) {
         auto& toggle = Add(R"("size": 80)", R"({"type": "Toggle"})").Get<Toggle>();
         toggle.SetGroup(&group);
-        toggle.onValueChanged.Add(toggle, [&heard, name](bool on) { heard += {name, on ? '+' : '-'}; });
+        toggle.onValueChanged.Add(toggle, [&heard, name](bool on) {
+            heard += {name, on ? '+' : '-'};
+        });
     }
     for (const size_t index : {0, 0, 1}) {
         group.Toggles().at(index)->Click();

@@ -81,7 +81,7 @@ function art.rounded(radius, options)
     local base = type(color) == "table" and color[2] or color
     return art.sprite(side, {
         options.shadow and art.box(side, { 0, -5 }, radius, theme.shadow, { blur = 16 }) or false,
-        lip > 0 and art.box(side, nil, radius, theme.shade(base, 0.72)),
+        lip > 0 and art.box(side, nil, radius, theme.shade(base, 0.78)),
         not options.hollow and art.box(face, raised, radius, color),
         options.border
                 and art.box(face, raised, radius, options.border_color, { stroke = options.border })
@@ -91,7 +91,7 @@ end
 
 -- The face of a chunky button, to be tinted.
 function art.key(radius)
-    return art.rounded(radius, { lip = 7, color = { "#FFFFFF", "#E9E9E9" } })
+    return art.rounded(radius, { lip = 7, color = { "#FFFFFF", "#F5F5F5" } })
 end
 
 -- The banner across the top of a pop-up, with folded tails.

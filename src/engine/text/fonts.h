@@ -1,5 +1,5 @@
-// The game's three typefaces, reached as Shared<Fonts>(). Making it fails, naming the font, when one
-// is not installed.
+// The game's three typefaces, reached as Shared<Fonts>(). Making it fails, naming the font, when
+// one is not installed.
 #pragma once
 
 #include <memory>

@@ -59,7 +59,9 @@ AtlasEntry Atlas::Add(const GlyphPicture& picture) {
     const Vec2 corner(shelf.used + 1, shelf.top + 1);
     shelf.used += width;
     const Vec2 page(kPageSize);
-    return {shelf.page, {corner / page, (corner + bitmap.Size()) / page}, bitmap.Size(),
+    return {shelf.page,
+            {corner / page, (corner + bitmap.Size()) / page},
+            bitmap.Size(),
             picture.offset};
 }
 

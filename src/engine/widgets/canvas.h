@@ -1,5 +1,6 @@
 // A Canvas is the top of a tree of rectangles. It covers the window and scales layout units to
-// pixels, so the world position of a node on it is its screen position: pixels from the bottom left.
+// pixels, so the world position of a node on it is its screen position: pixels from the bottom
+// left.
 #pragma once
 
 #include "engine/widgets/widget.h"

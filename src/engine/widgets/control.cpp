@@ -96,7 +96,8 @@ void Control::ShowState(bool instant) {
     if (instant) {
         show(tint);
     } else {
-        _fade = Tween::To([this] { return _shownTint; }, show, tint, _colors.fadeSeconds).Play(*this);
+        _fade =
+            Tween::To([this] { return _shownTint; }, show, tint, _colors.fadeSeconds).Play(*this);
     }
 }
 

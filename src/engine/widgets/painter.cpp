@@ -129,8 +129,9 @@ Vec2 Painter::Snapped(Vec2 point) const {
     const Vec2 origin(_surface.matrix[3]);
     // Not quite a half, so that a centred edge does not flicker between two pixels.
     constexpr float kHalf = 0.51F;
-    return _snaps ? (glm::floor(origin + point * _surface.density + kHalf) - origin) / _surface.density
-                  : point;
+    return _snaps
+               ? (glm::floor(origin + point * _surface.density + kHalf) - origin) / _surface.density
+               : point;
 }
 
 bool Painter::IsOutOfSight(const Box2& box) const {
@@ -218,7 +219,8 @@ void Painter::DrawText(const TextBlock& block, Vec2 corner, const Pen& pen, size
     // Every outline goes first, or it would cover the letter before.
     for (size_t i = 0; pen.outline > 0 && i < count; ++i) {
         if (block.glyphs[i].face != Face::Emoji) {
-            DrawGlyph(block.glyphs[i], corner, pen.outline, {pen.outlineColor * opacity, pen.isGrey});
+            DrawGlyph(block.glyphs[i], corner, pen.outline,
+                      {pen.outlineColor * opacity, pen.isGrey});
         }
     }
     for (size_t i = 0; i < count; ++i) {

@@ -72,7 +72,8 @@ public:
 private:
     void DrawGlyph(const PlacedGlyph& glyph, Vec2 corner, float outline, const Brush& brush);
     // `whole` is the box that the brush's fill is measured in.
-    void AddQuad(const Box2& box, const Box2& area, int page, const Brush& brush, const Box2& whole);
+    void AddQuad(const Box2& box, const Box2& area, int page, const Brush& brush,
+                 const Box2& whole);
     // The nearest point that lies on a pixel's corner, where that makes things sharper.
     Vec2 Snapped(Vec2 point) const;
     bool IsOutOfSight(const Box2& box) const;

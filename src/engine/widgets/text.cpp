@@ -76,8 +76,7 @@ void Text::Paint(Painter& painter, const Box2& box) const {
     const Vec2 corner(box.min.x + spare.x * AlignShare(_style.align),
                       box.max.y - spare.y * AlignShare(_verticalAlign));
     const float count = std::floor(static_cast<float>(block.glyphs.size()) * _revealed);
-    painter.DrawText(block, corner,
-                     {GetColor(), Tint(), IsGrey(), _outline, _outlineColor},
+    painter.DrawText(block, corner, {GetColor(), Tint(), IsGrey(), _outline, _outlineColor},
                      static_cast<size_t>(count));
 }
 
