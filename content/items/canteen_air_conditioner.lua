@@ -1,3 +1,10 @@
+local c = require("lib.palette")
+local fixtures = require("lib.fixtures")
+
+local function model(level)
+    return fixtures.air_conditioner(level, c.orange)
+end
+
 return {
     id = 1030,
     name = "食堂空调",
@@ -8,4 +15,5 @@ return {
     improves = { "dining_table", "stool" },
     footprint = { 3.2, 1 },
     hung = { 5.3, 6.6 },
+    model = model,
 }

@@ -1,3 +1,10 @@
+local c = require("lib.palette")
+local fixtures = require("lib.fixtures")
+
+local function model(level)
+    return fixtures.air_conditioner(level, c.indigo)
+end
+
 return {
     id = 1021,
     name = "教室空调",
@@ -7,4 +14,5 @@ return {
     improves = { "desks" },
     footprint = { 3.2, 1 },
     hung = { 5.3, 6.6 },
+    model = model,
 }

@@ -1,3 +1,10 @@
+local c = require("lib.palette")
+local fixtures = require("lib.fixtures")
+
+local function model(level)
+    return fixtures.air_conditioner(level, c.green)
+end
+
 return {
     id = 1051,
     name = "诊室空调",
@@ -8,4 +15,5 @@ return {
     improves = { "treatments" },
     footprint = { 3.2, 1 },
     hung = { 5.3, 6.6 },
+    model = model,
 }

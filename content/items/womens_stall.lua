@@ -1,3 +1,10 @@
+local c = require("lib.palette")
+local plumbing = require("lib.plumbing")
+
+local function model(level)
+    return plumbing.stall(level, c.rose)
+end
+
 return {
     id = 1024,
     name = "粉色隔间",
@@ -10,4 +17,5 @@ return {
     points = {
         { act = { 0, 0, 0.2 }, facing = 0, walk = { 0, 2.2 }, action = "toilet" },
     },
+    model = model,
 }
