@@ -19,12 +19,15 @@ local function model(level)
     local is_sofa = level >= 4
     local soft = { bevel = 0.12 }
     local arm = s.box({ 0.36, 1.5, 1.55 }, { 2.82, 0.2, 0 }, style.accent, soft)
-    local pillow = s.box({ 0.8, 0.8, 0.25 }, { 1, 1.15, -0.35 }, c.gold, { rotation = { -15, 0, 20 } })
+    local pillow = s.box({ 0.8, 0.8, 0.25 }, { 1, 1.15, -0.35 }, c.gold, {
+        rotation = { -15, 0, 20 },
+    })
     return {
         f.legs(5.6, 1.3, 0.7, style.metal),
         is_sofa and s.box({ 5.7, 0.55, 1.5 }, { 0, 0.25, 0 }, style.accent)
             or s.box({ 5.7, 0.15, 1.1 }, { 0, 0.68, 0 }, style.metal),
-        seats(s.box({ 1.72, 0.3, 1.35 }, { 0, 0.8, 0.1 }, is_sofa and style.soft or style.accent, soft)),
+        seats(s.box({ 1.72, 0.3, 1.35 }, { 0, 0.8, 0.1 }, is_sofa and style.soft or style.accent,
+            soft)),
         seats(s.box({ 1.72, 1.1 + level * 0.12, 0.28 }, { 0, 0.85, -0.66 }, style.accent, soft)),
         is_sofa and s.mirror(arm),
         level == 5 and s.detail({

@@ -2,7 +2,9 @@ local s, c, f = require("lib.shapes"), require("lib.palette"), require("lib.furn
 
 local function face(radius, rim)
     local function hand(length, angle, color)
-        return s.panel({ 0.1, radius * length }, { 0, 0, 0.05 }, color, { rotation = { 0, 0, angle } })
+        return s.panel({ 0.1, radius * length }, { 0, 0, 0.05 }, color, {
+            rotation = { 0, 0, angle },
+        })
     end
     local marks = {}
     for quarter = 1, 4 do

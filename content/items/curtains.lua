@@ -4,12 +4,15 @@ local fixtures = require("lib.fixtures")
 local function drape(level)
     local style = f.style(level)
     local straight = { { 1.3, 2.3 }, { 2.4, 2.3 }, { 2.4, 6.2 }, { 1.3, 6.2 } }
-    local tied = { { 1.6, 2.1 }, { 2.4, 2.1 }, { 2.4, 6.2 }, { 0.6, 6.2 }, { 1.1, 4.6 }, { 1.9, 3.6 } }
+    local tied = {
+        { 1.6, 2.1 }, { 2.4, 2.1 }, { 2.4, 6.2 }, { 0.6, 6.2 }, { 1.1, 4.6 }, { 1.9, 3.6 },
+    }
     return {
         s.cutout(level <= 2 and straight or tied, 0.16, { 0, 0, 0.1 }, style.accent),
         s.detail({
             s.panel({ 0.12, 3.8 }, { 2.15, 2.35, 0.2 }, style.soft),
-            s.panel({ 0.12, level <= 2 and 3.8 or 1.6 }, { 1.6, level <= 2 and 2.35 or 4.55, 0.2 }, style.soft),
+            s.panel({ 0.12, level <= 2 and 3.8 or 1.6 }, { 1.6, level <= 2 and 2.35 or 4.55, 0.2 },
+                style.soft),
             level >= 3 and s.panel({ 0.65, 0.22 }, { 2.13, 3.5, 0.22 }, c.gold),
         }),
     }

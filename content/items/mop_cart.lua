@@ -29,7 +29,8 @@ local function model(level)
         s.detail(s.mirror(f.drum(0.28, 0.16, { 1, 0.28, 0.76 }, c.charcoal, 6), "xz")),
         s.mirror(s.rod(0.07, { -1.3, 0.5, 0.6 }, { -1.45, 2.6, 0.6 }, style.metal), "z"),
         s.rod(0.1, { -1.45, 2.6, -0.7 }, { -1.45, 2.6, 0.7 }, paint),
-        s.move({ 0.7, 0.55, 0 }, { bucket(level == 1 and c.grey or level == 5 and c.gold or c.yellow), mop }),
+        s.move({ 0.7, 0.55, 0 },
+            { bucket(level == 1 and c.grey or level == 5 and c.gold or c.yellow), mop }),
         level == 2 and s.move({ -0.6, 0.55, 0 }, bucket(c.red)),
         level >= 3 and s.move({ -0.6, 0.55, 0 }, trolley),
     }

@@ -5,7 +5,7 @@ local function signal(level)
         local color = index <= level and c.green or c.light_grey
         return s.panel({ 0.16, index * 0.14 }, { 0, 0, 0 }, color, { glow = index <= level })
     end
-    return s.row(5, { 0.24, 0, 0 }, bar)
+    return s.row(5, { -0.24, 0, 0 }, bar)
 end
 
 local function model(level)
@@ -13,7 +13,8 @@ local function model(level)
     local width = 0.9 + level * 0.12
     local function aerial(index)
         local lean = (index - (level + 1) / 2) * 0.16
-        return s.rod(0.055, { 0, 5.3, -0.25 }, { lean, 6.4, -0.25 }, level == 5 and c.gold or c.black)
+        return s.rod(0.055, { 0, 5.3, -0.25 }, { lean, 6.4, -0.25 }, level == 5 and c.gold
+            or c.black)
     end
     return {
         s.box({ 1.6, 0.12, 0.9 }, { 0, 4.9, 0 }, style.frame),
@@ -21,8 +22,8 @@ local function model(level)
         s.detail({
             s.row(level, { 0.24, 0, 0 }, aerial),
             s.glow(s.row(3, { 0.25, 0, 0 }, s.panel({ 0.12, 0.1 }, { 0, 5.12, 0.38 }, c.lime))),
-            s.panel({ 1.5, 0.95 }, { 0, 3.75, -0.42 }, c.white),
-            s.move({ 0, 3.87, -0.4 }, signal(level)),
+            s.panel({ 1.5, 0.95 }, { 0, 3.2, -0.42 }, c.white),
+            s.move({ 0, 3.32, -0.4 }, signal(level)),
         }),
     }
 end
@@ -36,6 +37,6 @@ return {
     gives = { mood = 2 },
     improves = { "computer", "computer_desk" },
     footprint = { 1.6, 0.9 },
-    hung = { 4.8, 6.6 },
+    hung = { 3.2, 6.6 },
     model = model,
 }

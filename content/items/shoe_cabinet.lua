@@ -1,8 +1,10 @@
 local s, c, f = require("lib.shapes"), require("lib.palette"), require("lib.furniture")
 
 local function pair(color)
-    local side = { { -0.4, 0 }, { 0.4, 0 }, { 0.4, 0.45 }, { -0.4, 0.16 } }
-    local shoe = s.cutout(side, 0.3, { 0.19, 0, 0.1 }, color, { rotation = 90 })
+    local side = {
+        { -0.4, 0 }, { 0.4, 0 }, { 0.4, 0.55 }, { 0.05, 0.55 }, { -0.05, 0.25 }, { -0.4, 0.2 },
+    }
+    local shoe = s.cutout(side, 0.3, { 0.21, 0, 0.2 }, color, { rotation = 90 })
     return s.detail(s.mirror(shoe))
 end
 
@@ -11,8 +13,9 @@ local function model(level)
     local boards = level == 1 and 1 or level <= 3 and 2 or 3
     local height = 0.2 + boards * 0.95
     local function shoes(board)
-        return s.row(level == 1 and 2 or level == 3 and 3 or 2, { level == 3 and 0.85 or 1.2, 0, 0 },
-            function(index) return pair(f.cheerful(index + board * 3)) end)
+        return s.row(2, { 1.2, 0, 0 }, function(index)
+            return pair(f.cheerful(index + board * 3))
+        end)
     end
     return {
         f.shelves(level, { 2.9, height, 1.2 }, boards, shoes),

@@ -14,7 +14,9 @@ local function model(level)
     local cat = {
         s.dome({ 0.5, 0.5, 0.38 }, { 0, 0, 0 }, c.orange, { sides = 6 }),
         s.dome({ 0.3, 0.42, 0.3 }, { -0.4, 0, 0.25 }, c.orange, { sides = 6 }),
-        s.row(2, { 0.3, 0, 0 }, s.cone({ 0.12, 0.28 }, { -0.4, 0.3, 0.25 }, c.brown, { sides = 3 })),
+        s.row(2, { 0.3, 0, 0 }, s.cone({ 0.12, 0.28 }, { -0.4, 0.3, 0.25 }, c.brown, {
+            sides = 3,
+        })),
     }
     return {
         f.legs(4.3, 5.9, 0.5, style.frame),

@@ -9,14 +9,16 @@ local function model(level)
     end
     local candle = {
         s.detail(s.rod(0.06, { 0, 4.8, -0.4 }, { 0.45, 5.2, 0.1 }, style.metal)),
-        s.cylinder({ 0.16, 0.6 }, { 0.45, 5.2, 0.1 }, c.lamp, { glow = true, sides = 6, top = 0.3 }),
+        s.cylinder({ 0.16, 0.6 }, { 0.45, 5.2, 0.1 }, c.lamp, {
+            glow = true, sides = 6, top = 0.3,
+        }),
     }
     local arm = s.rod(0.07, { 0, 4.9, -0.4 }, { 0, 5.35, 0.05 }, style.metal)
     return {
         s.box({ 0.6, 1.1, 0.12 }, { 0, 4.6, -0.44 }, level == 5 and style.metal or style.frame),
         level == 1 and { s.rod(0.07, { 0, 5.6, -0.4 }, { 0, 5.5, 0.15 }, style.metal), bulb },
-        level == 2 and { bulb, s.cone({ 0.6, 0.5 }, { 0, 5.3, 0.1 }, style.accent) },
-        level == 3 and { arm, shade(c.lamp) },
+        level == 2 and { bulb, s.cone({ 0.45, 0.45 }, { 0, 5.5, 0.1 }, style.accent) },
+        level == 3 and { arm, shade(c.sky), s.move({ 0, -0.1, 0 }, bulb) },
         level == 4 and {
             s.cylinder({ 0.42, 0.8 }, { 0, 4.9, 0.05 }, c.lamp, lit),
             s.cone({ 0.62, 0.5 }, { 0, 5.7, 0.05 }, style.accent, { sides = 6 }),

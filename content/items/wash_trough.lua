@@ -21,7 +21,8 @@ local function model(level)
         }),
         at_each_place(s.move(tap_at, plumbing.tap(level))),
         level == 2 and s.move({ 0, 3, -0.72 }, plumbing.looking_glass(level, 7, 1.1)),
-        level >= 3 and at_each_place(s.move({ 0, 2.9, -0.72 }, plumbing.looking_glass(level, 1.5, 1.3))),
+        level >= 3 and at_each_place(s.move({ 0, 2.9, -0.72 },
+            plumbing.looking_glass(level, 1.5, 1.3))),
         s.row(math.min(level, 3), { 2, 0, 0 }, function(index)
             return s.move({ level == 2 and 1 or 0, f.TOP, -0.45 }, f.mug(f.cheerful(index * 2)))
         end),

@@ -39,7 +39,8 @@ local function model(level)
             level == 5 and s.move({ -0.3, 2.22, 1.07 }, f.star(0.2)),
         }),
     }, {
-        moving = { part = clothes, at = DOOR, seconds = 0.7, track = motion.spin(0.7, { 0, 0, 360 }) },
+        moving = { part = clothes, at = DOOR, seconds = 0.7,
+            track = motion.spin(0.7, { 0, 0, 360 }) },
     }
 end
 

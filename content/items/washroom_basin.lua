@@ -9,7 +9,8 @@ local function model(level)
     local tap_at = { 0, f.TOP, -0.45 }
     return {
         s.move({ 0, 0, -0.72 }, plumbing.backing(level, 4.6, level == 1 and 3 or 4.5)),
-        s.move({ 0, 0, 0.1 }, level <= 2 and f.table(level, 4.6, 1.6) or f.counter(level, 4.6, 1.6, 4)),
+        s.move({ 0, 0, 0.1 }, level <= 2 and f.table(level, 4.6, 1.6)
+            or f.counter(level, 4.6, 1.6, 4)),
         at_both({
             s.move({ 0, f.TOP, 0.2 }, plumbing.bowl(plumbing.china(level))),
             s.move(tap_at, plumbing.tap(level)),

@@ -6,7 +6,8 @@ local function model(level)
         s.cone({ 0.3, 0.35 }, { 0, 0, 0 }, style.metal, { sides = 5 }),
         s.sphere(0.42, { 0, 0.7, 0 }, c.blue, { sides = 6 }),
     }
-    local trophy = s.lathe({ { 0.25, 0 }, { 0.07, 0.2 }, { 0.32, 0.55 }, { 0.34, 0.9 }, { 0, 0.8 } },
+    local trophy = s.lathe({ { 0.25, 0 }, { 0.07, 0.2 }, { 0.32, 0.55 }, { 0.34, 0.9 },
+        { 0, 0.8 } },
         { -1.6, 0, -0.3 }, c.gold, { sides = 6 })
     return {
         f.desk(level, 4.4, { 0 }),
@@ -20,7 +21,8 @@ local function model(level)
             level == 3 and s.move({ -1.6, 0, -0.3 }, f.desk_lamp(level)),
             level == 4 and s.detail(s.move({ -1.6, 0, -0.3 }, globe)),
             level == 5 and s.detail(trophy),
-            level >= 4 and s.move({ 1.55, 0.85 - level * 0.1, 0 }, f.pot_plant(style.accent), 0, 0.8),
+            level >= 4 and s.move({ 1.55, 0.85 - level * 0.1, 0 }, f.pot_plant(style.accent), 0,
+                0.8),
         }),
     }
 end

@@ -7,7 +7,8 @@ local fixtures = {}
 function fixtures.air_conditioner(level, badge)
     local style = f.style(level)
     local width = 1.9 + level * 0.26
-    local ribbon = s.panel({ 0.1, 0.7 }, { 0, 5.42, 0.45 }, badge, { rotation = { 150, 0, 0 } })
+    local breeze = s.panel({ 0.1, 0.6 }, { 0, 4.85, 0.8 }, c.sky, { rotation = { -35, 0, 0 } })
+    local pipe_x = width / 2 - 0.3
     local grille = s.row(4, { 0, 0.22, 0 }, s.panel({ 1.2, 0.1 }, { 0.3, 5.85, 0.42 }, c.dark_grey))
     return {
         s.box({ width, 1.15, 0.9 }, { 0, 5.35, -0.05 }, style.shell, { bevel = 0.16 }),
@@ -17,11 +18,9 @@ function fixtures.air_conditioner(level, badge)
             s.panel({ width, 0.12 }, { 0, 5.82, 0.42 }, level == 5 and style.metal or badge),
         },
         level >= 3 and s.glow(s.panel({ 0.5, 0.24 }, { 0.5 - width / 2, 6.02, 0.42 }, c.screen)),
-        level >= 4 and s.detail(s.row(3, { 0.7, 0, 0 }, s.move({ 0, 0, 0 }, {
-            ribbon, s.move({ 0, 0, 0.01 }, ribbon, 0, { -1, 1, 1 }),
-        }))),
+        level >= 4 and s.detail(s.row(3, { 0.7, 0, 0 }, breeze)),
         level == 5 and s.move({ 0, 6.13, 0.43 }, f.star(0.2)),
-        s.detail(s.rod(0.08, { width / 2 + 0.05, 5.6, -0.4 }, { width / 2 + 0.05, 7, -0.4 }, c.white)),
+        s.detail(s.rod(0.08, { pipe_x, 6.4, -0.4 }, { pipe_x, 7, -0.4 }, c.white)),
     }
 end
 

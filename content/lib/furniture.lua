@@ -18,11 +18,11 @@ local STYLES = {
         shell = c.light_grey,
     },
     {
-        frame = c.blue, top = c.white, accent = c.blue, soft = c.sky, metal = c.steel,
+        frame = c.yellow, top = c.white, accent = c.blue, soft = c.sky, metal = c.steel,
         shell = c.white,
     },
     {
-        frame = c.white, top = c.butter, accent = c.coral, soft = c.peach, metal = c.copper,
+        frame = c.teal, top = c.white, accent = c.coral, soft = c.peach, metal = c.copper,
         shell = c.coral,
     },
     {
@@ -31,7 +31,7 @@ local STYLES = {
     },
 }
 
--- The colours of a level: bare wood, green, blue and white, coral, and walnut with gold.
+-- The colours of a level: bare wood, green, blue on yellow, coral on teal, and purple with gold.
 function furniture.style(level)
     return STYLES[level]
 end
@@ -67,12 +67,11 @@ end
 function furniture.counter(level, width, depth, doors)
     local style, under = STYLES[level], furniture.TOP - 0.2
     local pitch, front = (width - 0.4) / doors, depth / 2 - 0.08
-    local door = level == 3 and style.soft or style.accent
     return {
         s.box({ width - 0.2, under, depth - 0.2 }, { 0, 0, 0 }, style.frame),
         s.box({ width, 0.2, depth }, { 0, under, 0 }, style.top),
         s.row(doors, { pitch, 0, 0 }, {
-            s.panel({ pitch - 0.2, under - 0.5 }, { 0, 0.3, front }, door),
+            s.panel({ pitch - 0.2, under - 0.5 }, { 0, 0.3, front }, style.accent),
             s.detail(s.panel({ 0.45, 0.12 }, { 0, under - 0.55, front + 0.02 }, style.metal)),
         }),
     }

@@ -92,7 +92,7 @@ end
 
 function plumbing.paper_roll()
     return s.detail({
-        s.cylinder({ 0.2, 0.44 }, { 0.22, 0, 0.2 }, c.white, { sides = 6, rotation = { 0, 0, 90 } }),
+        s.move({ -0.22, 0, 0.2 }, f.drum(0.2, 0.44, { 0, 0, 0 }, c.white, 6), 90),
         s.panel({ 0.44, 0.45 }, { 0, -0.45, 0.38 }, c.white),
     })
 end
@@ -100,8 +100,8 @@ end
 -- A cubicle 3.2 by 2.6 in the given paint, with walls low enough to look over.
 function plumbing.stall(level, paint)
     local style = f.style(level)
-    local color = level == 1 and c.mix(paint, style.top, 0.65) or c.tint(paint, 0.6 - level * 0.12)
-    local height = 2 + level * 0.12
+    local color = c.tint(paint, 0.7 - level * 0.12)
+    local height = 1.45 + level * 0.08
     local trim = level == 5 and style.metal or c.white
     return {
         s.box({ 3.2, 3.6, 0.14 }, { 0, 0, -1.23 }, c.tint(color, 0.45)),

@@ -18,7 +18,7 @@ return {
         { "toilet", at = { 9.4, -0.7 }, turn = 180 },
         { "shoe_cabinet", left = -7.9 },
         { "wall_lamp", back = -0.6 },
-        { "router", left = -2.1 },
+        { "router", left = 2.6 },
         { "dorm_air_conditioner", left = -7.4 },
     },
     decor = {
