@@ -22,13 +22,15 @@ return {
         { "dorm_air_conditioner", left = -7.4 },
     },
     decor = {
-        { "rug", at = { -0.6, -2.6 }, size = { 8, 6 }, color = "butter" },
+        { "rug", at = { -0.6, -3.2 }, size = { 8, 6 }, color = "butter" },
         { "rug", at = { 8, -2.2 }, size = { 5.8, 5.6 }, color = "tile" },
         { "plant", at = { 9.8, -8.8 } },
         { "poster", back = -6.4 },
         { "poster", back = 5.2 },
+        { "tea_table", at = { -0.6, -3.4 } },
+        { "luggage", at = { 5.8, -9.2 }, turn = 180 },
     },
-    rubbish = { { -4, 0.5 }, { 2, -1 }, { -5, -6.5 }, { 3.5, -6.5 } },
+    rubbish = { { -4, 0.5 }, { 2, 0.5 }, { -5, -6.5 }, { 3.5, -6.5 } },
     visit = {
         room = "own",
         wanders_first = true,

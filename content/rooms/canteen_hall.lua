@@ -43,6 +43,8 @@ return {
         { "plant", at = { 25, 17.9 } },
         { "plant", at = { -24.8, 4.5 } },
         { "notice_board", left = 13.5 },
+        { "bins", at = { -3, -18.2 }, turn = 180 },
+        { "water_cooler", back = 16 },
     },
     line = {
         { -4, 4.5 }, { -20, 4.5 }, { -20, 1 }, { -4, 1 }, { -4, -2.5 },

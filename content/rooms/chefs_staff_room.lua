@@ -24,5 +24,7 @@ return {
         { "plant", at = { 11.8, 9.8 } },
         { "plant", at = { -11.8, -9.8 } },
         { "poster", back = 8 },
+        { "water_cooler", back = 8 },
+        { "lockers", at = { -3, -10.2 }, turn = 180 },
     },
 }

@@ -33,6 +33,8 @@ return {
         { "plant", at = { 14.8, 10.8 } },
         { "notice_board", back = -12 },
         { "poster", left = -6 },
+        { "lockers", back = -11 },
+        { "water_cooler", back = 11.5 },
     },
     visit = {
         starts = { "classroom_desk" },

@@ -29,6 +29,7 @@ return {
         { "plant", at = { 11.8, 10.8 } },
         { "poster", back = -10.5 },
         { "poster", left = -6 },
+        { "lockers", back = -9.5 },
     },
     visit = {
         starts = { "computer_desk" },

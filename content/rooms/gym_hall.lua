@@ -25,6 +25,9 @@ return {
         { "plant", at = { 18.8, -13.8 } },
         { "poster", left = 5 },
         { "notice_board", left = 10 },
+        { "lockers", at = { 10, -14.2 }, turn = 180 },
+        { "wash_bench", at = { -10, -14 }, turn = 180 },
+        { "water_cooler", at = { 19.2, 7 }, turn = 180 },
     },
     line = { { -12, -3 }, { 2, -3 }, { 2, -6 }, { -12, -6 }, { -12, -9 }, { 2, -9 } },
     visit = {

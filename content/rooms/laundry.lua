@@ -20,6 +20,7 @@ return {
         { "rug", at = { 1, 5.6 }, size = { 11, 2.4 }, color = "sky" },
         { "drying_rack", left = -6.4 },
         { "poster", back = 1 },
+        { "hampers", at = { -2.6, -9 }, turn = 180 },
     },
     line = { { 5, 3 }, { 5, -7 }, { 2.5, -7 }, { 2.5, 1 } },
     visit = {

@@ -22,6 +22,7 @@ return {
         { "rug", at = { 3.8, 2 }, size = { 14, 2.6 }, color = "butter" },
         { "plant", at = { -9.8, -9.8 } },
         { "notice_board", left = 1.5 },
+        { "bins", at = { -10.3, -6 }, turn = 90 },
     },
     line = {
         { -3, -0.5 }, { 9, -0.5 }, { 9, -3 }, { -3, -3 },

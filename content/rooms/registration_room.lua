@@ -24,6 +24,9 @@ return {
         { "plant", at = { 11.8, -9.8 } },
         { "notice_board", back = -6 },
         { "poster", back = 6 },
+        { "luggage", at = { 2, -10.2 }, turn = 180 },
+        { "water_cooler", at = { 12.2, 9.9 }, turn = 180 },
+        { "luggage", at = { 12.2, -4 }, turn = 90 },
     },
     line = { { -7, -1 }, { 9, -1 }, { 9, -4 }, { -7, -4 }, { -7, -7 }, { 9, -7 } },
     visit = {

@@ -24,5 +24,8 @@ return {
         { "plant", at = { -11.8, 9.8 } },
         { "plant", at = { 11.8, 9.8 } },
         { "notice_board", back = -6 },
+        { "lockers", back = -6 },
+        { "water_cooler", back = 4 },
+        { "bins", at = { -3, -10.2 }, turn = 180 },
     },
 }

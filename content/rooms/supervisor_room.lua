@@ -17,12 +17,14 @@ return {
         { "ceiling_fan", back = -1.2 },
     },
     decor = {
-        { "rug", at = { 0.8, -1.5 }, size = { 7, 7 }, color = "pink" },
+        { "rug", at = { 1.2, -3.2 }, size = { 7, 7 }, color = "pink" },
         { "plant", at = { 5.9, -8.8 } },
         { "notice_board", left = -6.5 },
+        { "tea_table", at = { 1.4, -3.5 } },
+        { "water_cooler", at = { 6.2, 0 }, turn = 180 },
     },
     supervisor = {
-        at = { 1, -2 }, bed = { -4.6, 1.3, 7 }, bed_turn = 180,
+        at = { 1, 1 }, bed = { -4.6, 1.3, 7 }, bed_turn = 180,
         call = { 5, -13 }, call_turn = 90,
     },
 }

@@ -22,6 +22,9 @@ return {
     decor = {
         { "rug", at = { -5.6, -8.6 }, size = { 2.4, 5 }, color = "sky" },
         { "plant", at = { 7.8, -10.8 } },
+        { "bins", at = { 8.2, -7 }, turn = 90 },
+        { "wash_bench", at = { 8.1, -2 }, turn = 90 },
+        { "rug", at = { 1, -3 }, size = { 6, 9 }, color = "mint" },
     },
     line = { { -2, 5 }, { -2, -7 }, { 1, -7 }, { 1, 3 } },
     visit = {

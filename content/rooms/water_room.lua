@@ -18,6 +18,9 @@ return {
     decor = {
         { "rug", at = { 0, 6.9 }, size = { 16, 2 }, color = "sky" },
         { "plant", at = { 7.8, -8.8 } },
+        { "wash_bench", at = { 8.1, 1 }, turn = 90 },
+        { "wash_bench", at = { 8.1, -4.8 }, turn = 90 },
+        { "rug", at = { 0.5, -2 }, size = { 7, 7 }, color = "mint" },
     },
     visit = {
         room = "own_building",
