@@ -3,7 +3,7 @@
 local economy = {}
 
 -- Multiples of the first level's figure, one for each level.
-local COST = { 1, 3, 30, 75, 180 }
+local COST = { 1, 3, 40, 90, 180 }
 local EARNINGS = { 1, 2, 3.2, 4.6, 6.2 }
 local GAINS = { 1, 1.25, 1.5, 1.75, 2 }
 local CONSTANT = { 1, 1, 1, 1, 1 }

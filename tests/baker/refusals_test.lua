@@ -1,0 +1,109 @@
+-- Spoils the real content in one way at a time, and expects the baker to name the file and the
+-- fault. Run from the project's root.
+package.path = "content/?.lua;tools/?.lua;" .. package.path
+
+local STEPS = { "items", "rooms", "tables" }
+local CHECKS = { "room_layouts", "staffing", "tables", "visits" }
+
+local function find(list, name)
+    for _, entry in ipairs(list) do
+        if entry[1] == name then
+            return entry
+        end
+    end
+    error("the content no longer has " .. name)
+end
+
+local function role(name)
+    return find(require("tables.roles"), name)
+end
+
+local function times(name)
+    return find(require("tables.timetables").campuses[1], name)
+end
+
+local function add_card(fields)
+    local card = { id = 999, chipFactor = 1, attributeType = "2", attributeBase = 0.1 }
+    card.attributeAdd, card.maxLv = 0.1, 5
+    for key, value in pairs(fields) do
+        card[key] = value
+    end
+    table.insert(require("tables.cards"), card)
+end
+
+-- What the complaint must contain, and how to earn it.
+local CASES = {
+    ["timetables.lua: sleep must run past midnight"] = function()
+        times("sleep").hours = { { 0, 6 } }
+    end,
+    ["meals has staff, so it must not run past midnight"] = function()
+        times("meals").open = { 6, 1 }
+    end,
+    ["canteen hires both cook and server"] = function() role("server").fee = 1 end,
+    ["the supervisor is given work, but is never spawned"] = function()
+        role("supervisor").buildings = { "dormitory" }
+    end,
+    ["nobody works in a room of the type shop"] = function() role("cashier").buildings = nil end,
+    ["till.lua: needs one point for the cashier, not 2"] = function()
+        require("items.till").points[1].role = "cashier"
+    end,
+    ["the courier's action must play once"] = function()
+        require("tables.actions").hand_over.once = nil
+    end,
+    ["actions.lua: nothing has the id 114"] = function() require("tables.actions").photo = nil end,
+    ["texts.lua: nothing has the id 10"] = function() require("tables.texts")[10] = nil end,
+    ["graduate has no lines for anywhere"] = function()
+        find(require("tables.bubbles"), "graduate").room = "shop"
+    end,
+    ["card 999 can bring a price to nothing"] = function() add_card({ maxLv = 0 }) end,
+    ["card 999 needs a chipFactor"] = function() add_card({ chipFactor = 0 }) end,
+    ["there is no action called snore"] = function()
+        require("items.bed").points[1].action = "snore"
+    end,
+    ["bedroom.lua: bed at -3.5, 7.1 overlaps bed"] = function()
+        require("rooms.bedroom").items[1].back = -5
+    end,
+    -- The counters then run from wall to wall, with the courier's side cut off.
+    ["point 2 of parcel_counter at -0.9, 4.4 cannot be walked to"] = function()
+        local room = require("rooms.parcel_room")
+        table.insert(room.items, { "parcel_counter", at = { -5.6, 4.4 }, turn = 180 })
+    end,
+    ["shop_floor.lua: till must start at level 1"] = function()
+        find(require("rooms.shop_floor").items, "till").level = nil
+    end,
+    ["dormitory.lua: water_room must come with the building"] = function()
+        require("buildings.dormitory").comes_with = 2
+    end,
+}
+
+local builtin = {}
+for name in pairs(package.loaded) do
+    builtin[name] = true
+end
+
+local function complaints_after(spoil)
+    for name in pairs(package.loaded) do
+        package.loaded[name] = builtin[name] and package.loaded[name] or nil
+    end
+    spoil()
+    local baker = require("baker.baker")
+    for _, stage in ipairs({ { "steps", STEPS }, { "checks", CHECKS } }) do
+        for _, name in ipairs(#baker.complaints == 0 and stage[2] or {}) do
+            dofile(("tools/baker/%s/%s.lua"):format(stage[1], name))(baker)
+        end
+    end
+    return table.concat(baker.complaints, "\n")
+end
+
+local untouched = complaints_after(function() end)
+assert(untouched == "", untouched)
+
+local passed = true
+for expected, spoil in pairs(CASES) do
+    local complaints = complaints_after(spoil)
+    if not complaints:find(expected, 1, true) then
+        print(("expected: %s\n     got: %s"):format(expected, complaints))
+        passed = false
+    end
+end
+os.exit(passed)
