@@ -31,7 +31,10 @@ local function model(level)
             level >= 4 and s.move({ -1, 0.22, 0.9 }, duck, 30),
             level == 5 and s.move({ -0.85, 4.4, -1.27 }, f.star(0.45)),
         }),
-    }, { working = { spray, foam } }
+    }, {
+        working = { spray, foam },
+        particles = { { template = "Prefabs/FX/Steam", position = { 0, 2.5, 0 } } },
+    }
 end
 
 return {

@@ -40,13 +40,16 @@ local function template(baker, item, level)
         name = item.file_name .. level, components = { renderer("", body, {}) },
         children = { smoke_anchor(item) },
     }
-    for _, effect in ipairs({ { "FX", extras.working }, { "FX2", extras.occupied } }) do
-        local name, part = effect[1], effect[2]
-        if part then
-            local components = { renderer(name, part, { moving = true }) }
-            table.insert(node.children, { name = name, active = false, components = components })
+    local function add_switched(name, part, children)
+        if part or children then
+            local components = { part and renderer(name, part, { moving = true }) or nil }
+            table.insert(node.children, {
+                name = name, active = false, components = components, children = children,
+            })
         end
     end
+    add_switched("FX", extras.working, extras.particles)
+    add_switched("FX2", extras.occupied)
     local moving = extras.moving
     if moving then
         table.insert(node.children, {
