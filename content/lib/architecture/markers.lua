@@ -1,0 +1,150 @@
+-- What shows the player where to tap: the plot of an unbought building, the bare floor and the plus
+-- of an unbought room, money piles, and the tip over a place that lacks staff.
+local area, flat = require("lib.area"), require("lib.flat")
+local s, c = require("lib.shapes"), require("lib.palette")
+
+local markers = {}
+
+local BUY_GREEN = "#00C763"
+
+local function bricks()
+    local course = s.box({ 3.6, 0.8, 2.4 }, nil, c.brick)
+    return {
+        s.box({ 4.4, 0.4, 3.2 }, nil, c.pale_wood),
+        s.move({ 0, 0.4, 0 }, course), s.move({ 0.1, 1.2, 0 }, course, 6),
+        s.box({ 1.7, 0.8, 2.2 }, { -0.7, 2, 0 }, c.terracotta),
+    }
+end
+
+local function timber()
+    return {
+        s.mirror(s.box({ 0.6, 0.4, 3.6 }, { 2.4, 0, 0 }, c.dark_wood)),
+        s.row(3, { 0, 0, 1.1 }, s.box({ 8, 0.5, 0.95 }, { 0, 0.4, 0 }, c.wood)),
+        s.row(2, { 0, 0, 1.1 }, s.box({ 8, 0.5, 0.95 }, { 0.4, 0.9, 0 }, c.pale_wood)),
+    }
+end
+
+local function sand_heap()
+    return {
+        s.cone({ 2.6, 2.4 }, nil, c.butter, { sides = 7, smooth = false }),
+        s.rod(0.1, { 0.8, 1, -0.6 }, { 1.8, 4, -1.2 }, c.dark_wood),
+    }
+end
+
+local function traffic_cone()
+    return {
+        s.box({ 1.5, 0.2, 1.5 }, nil, c.orange),
+        s.cone({ 0.62, 2.1 }, { 0, 0.2, 0 }, c.orange, { sides = 6 }),
+        s.lathe({ { 0.44, 0.95 }, { 0.3, 1.4 } }, nil, c.white, { sides = 6 }),
+    }
+end
+
+-- A peg at each corner, and a tape between them.
+local function taped_off(a, color)
+    local x, z = area.center(a)
+    local corner, east, north = { a[3] - x, 1.5, a[4] - z }, a[3] - x, a[4] - z
+    return s.move({ x, 0, z }, {
+        s.mirror(s.box({ 0.5, 2.3, 0.5 }, { east, -0.1, north }, c.white), "xz"),
+        s.mirror(s.rod(0.13, { -east, 1.5, north }, corner, color), "z"),
+        s.mirror(s.rod(0.13, { east, 1.5, -north }, corner, color)),
+    })
+end
+
+local function supplies(number)
+    return ({ bricks, timber, sand_heap })[number % 3 + 1]()
+end
+
+-- A pegged-out lawn, with each room's foundation dug and materials waiting.
+function markers.plot(plan, style, grass)
+    local y, step, earth = flat.LEVEL.plot, flat.STEP, c.mix(c.sand, c.brown, 0.22)
+    local parts = {
+        flat.fill(plan.slab, y, c.mix(grass, c.sand, 0.4)),
+        flat.dashed_outline(area.grown(plan.slab, -0.8), y + step, 0.7, 3, c.white),
+    }
+    for index, placed in ipairs(plan.rooms) do
+        local floor = area.grown(placed.floor, -1)
+        parts[#parts + 1] = {
+            flat.block(floor, y + step, 0, earth, { round = 2, sides = 2 }),
+            taped_off(area.grown(floor, -1.2), style.trim),
+            s.move({ floor[1] + 6, y, floor[2] + 5 }, supplies(index)),
+            s.move({ floor[3] - 4, y, floor[4] - 6 }, supplies(index + 1), 90),
+            s.move({ floor[3] - 3.5, y, floor[2] + 3.5 }, traffic_cone()),
+        }
+    end
+    return parts
+end
+
+-- Centred, and facing +z.
+local function plus_badge(radius)
+    local upright = { rotation = { 90, 0, 0 }, sides = 20 }
+    local arm = s.panel({ radius * 1.1, radius * 0.32 }, { 0, -radius * 0.16, 0.12 }, c.white)
+    return s.glow({
+        s.disc(radius * 1.16, { 0, -radius * 0.1, -0.04 }, c.shade(BUY_GREEN, 0.35), upright),
+        s.disc(radius * 1.16, nil, c.white, upright),
+        s.disc(radius, { 0, 0, 0.06 }, BUY_GREEN, upright),
+        arm, s.move(nil, arm, { 0, 0, 90 }),
+    })
+end
+
+function markers.plus()
+    return plus_badge(3)
+end
+
+markers.PLOT_NAME_HEIGHT = 6.6
+
+-- The hoarding that a plot's name is written on. It faces +z.
+function markers.plot_sign(style)
+    local function board(width, height, z, color)
+        return s.box({ width, 0.4, height }, { 0, markers.PLOT_NAME_HEIGHT, z }, color,
+            { rotation = { 90, 0, 0 }, round = 1.2, sides = 3 })
+    end
+    return {
+        s.mirror(s.box({ 0.8, 5, 0.6 }, { 5.6, 0, -0.9 }, c.dark_wood)),
+        board(18, 7.4, -0.6, style.trim),
+        s.glow(board(16.6, 6, -0.5, c.white)),
+        s.move({ 8.2, markers.PLOT_NAME_HEIGHT + 3.4, 0.1 }, plus_badge(1.7)),
+    }
+end
+
+function markers.bare_floor(floor)
+    local y = flat.LEVEL.floor
+    return {
+        flat.fill(floor, y, c.mix(c.stone, c.light_grey, 0.4)),
+        flat.dashed_outline(area.grown(floor, -0.8), y + flat.STEP, 0.4, 1.8, c.white),
+        s.move({ floor[1] + 5.5, y, floor[4] - 3.5 }, timber(), nil, 0.8),
+    }
+end
+
+-- A speech bubble with its point at the origin, facing +z. The words go right of its mark.
+function markers.tip()
+    local function bubble(width, height, z, color)
+        return s.box({ width, 0, height }, { 0, 2.8, z }, color,
+            { rotation = { 90, 0, 0 }, round = height * 0.45, sides = 4 })
+    end
+    return s.glow({
+        bubble(11.4, 3.8, 0, c.white), bubble(10.9, 3.3, 0.05, c.red),
+        s.cutout({ { 0, 0 }, { 0.9, 1.1 }, { -0.9, 1.1 } }, 0, nil, c.white),
+        s.disc(0.5, { 4, 3.3, 0.1 }, c.white, { rotation = { 90, 0, 0 } }),
+        s.cutout({ { -0.9, 0 }, { 0.9, 0 }, { 0.6, 0.9 }, { -0.6, 0.9 } }, 0, { 4, 1.8, 0.1 },
+            c.white),
+    })
+end
+
+function markers.money_pile()
+    local bundle = {
+        s.box({ 2.8, 0.75, 1.5 }, nil, "#5FCB6B"),
+        s.box({ 0.7, 0.8, 1.56 }, nil, c.cream),
+        s.detail(s.mirror(s.quad({ 0.6, 1 }, { 0.9, 0.77, 0 }, "#9BE59A"))),
+    }
+    local function coins(height, at)
+        return s.cylinder({ 0.7, height }, at, c.gold)
+    end
+    return {
+        s.row(3, { 0, 0, 1.6 }, bundle),
+        s.move({ 0, 0.78, 0 }, s.row(2, { 0, 0, 1.6 }, bundle), 78),
+        s.move({ 0, 1.56, 0 }, bundle, 25),
+        coins(1.1, { 2.4, 0, -0.7 }), coins(0.5, { 2.5, 0, 0.9 }), coins(0.3, { 1.2, 0, -3.1 }),
+    }
+end
+
+return markers
