@@ -21,7 +21,10 @@ return {
                 GreenLvItemMaterial = "Material/GreenPreview",
                 MaterialMaps = {
                     { Type = "LvUpItem", Materials = materials("Item", "OutdoorItem") },
-                    { Type = "Hard", Materials = materials("Outdoor", "OutdoorItem", "Glass") },
+                    {
+                        Type = "Hard",
+                        Materials = materials("Outdoor", "OutdoorItem", "Glass", "LightPool"),
+                    },
                     { Type = "HalfHard", Materials = materials("Indoor", "Item", "Character") },
                 },
                 ParticleMaps = particle_maps,

@@ -7,6 +7,7 @@ return {
     ["Material/Character"] = {},
     ["Material/Glass"] = { color = "#FFFFFF80" },
     ["Material/Light"] = { unlit = true },
+    ["Material/LightPool"] = { unlit = true, nightOnly = true },
     ["Material/Particle"] = {},
     ["Material/GreenPreview"] = { color = "#19E86B66", plain = true },
 }

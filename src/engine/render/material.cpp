@@ -11,6 +11,8 @@ namespace {
 // In the order of Material::Property.
 constexpr std::array<std::string_view, 4> kPropertyNames = {"_XZ", "_DayToNight",
                                                             "_ExpressionSwitch", "_clothT"};
+// The "_DayToNight" from which a night-only material fades in.
+constexpr float kLightingUp = 0.5F;
 constexpr float kSwitchedOn = 0.5F;
 constexpr int kUndressedSwitch = 1;
 constexpr int kBlushingSwitch = 2;
@@ -35,6 +37,7 @@ void Material::Describe(Fields<Material>& fields) {
         .Field("color", &Material::_color)
         .Field("plain", &Material::_plain)
         .Field("unlit", &Material::_unlit)
+        .Field("nightOnly", &Material::_nightOnly)
         .Field("colors", &Material::_colors)
         .Field("tags", &Material::_tags)
         .Field("values", &Material::SetValues);
@@ -69,7 +72,9 @@ void Material::SetValues(const std::vector<std::pair<std::string, float>>& value
 }
 
 Shading Material::GetShading() const {
-    return {_color, Value(Property::DayToNight), Value(Property::XZ), _plain, _unlit};
+    const float night = Value(Property::DayToNight);
+    const float presence = _nightOnly ? Clamp01(night - kLightingUp) : 1;
+    return {_color.WithAlpha(_color.a * presence), night, Value(Property::XZ), _plain, _unlit};
 }
 
 int Material::OutfitSwitches() const {

@@ -71,6 +71,7 @@ private:
     Color _color;
     bool _plain = false;
     bool _unlit = false;
+    bool _nightOnly = false;
     std::vector<std::pair<std::string, Color>> _colors;
     std::vector<std::string> _tags;
     std::vector<std::pair<Property, float>> _values;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -90,7 +91,14 @@ Renderer::Passes& Renderer::GetPasses() {
 
 FrameStats Renderer::DrawToWindow() {
     StartGl();
-    return Draw(0, IsSoftwareGl() ? Quality::Fast : Quality::Fine);
+    const auto start = std::chrono::steady_clock::now();
+    const FrameStats stats = Draw(0, _governor.Current());
+    if (_governor.Current() == Quality::Fine && IsSoftwareGl()) {
+        glFinish();
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        _governor.Record(taken.count());
+    }
+    return stats;
 }
 
 FrameStats Renderer::DrawToPicture(Picture& picture, Quality quality) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/frame_stats.h"
 #include "engine/render/picture.h"
+#include "engine/render/quality.h"
 #include "engine/render/view.h"
 
 namespace marrowfen {
@@ -25,9 +26,6 @@ public:
 protected:
     ~Overlay() = default;
 };
-
-// Fine has multisampled edges and softer shadows, which software GL cannot afford in play.
-enum class Quality { Fast, Fine };
 
 class Renderer {
 public:
@@ -54,6 +52,7 @@ private:
     void DrawScreen(Vec2 pixels, FrameStats& stats);
 
     std::vector<Overlay*> _overlays;
+    QualityGovernor _governor;
     std::unique_ptr<GlContext> _offscreenContext;
     std::unique_ptr<Passes> _passes;
 };

@@ -13,10 +13,10 @@ struct Daylight {
 
     // The way the light travels: from the upper left of a camera that looks towards -x, +z.
     Vec3 direction{0.30F, -0.80F, 0.52F};
-    Color sun{0.43F, 0.37F, 0.25F};
+    Color sun{0.35F, 0.30F, 0.17F};
     // The light in the shade, on what faces up and on what faces down.
-    Color sky{0.69F, 0.72F, 0.82F};
-    Color bounce{0.70F, 0.64F, 0.66F};
+    Color sky{0.72F, 0.745F, 0.85F};
+    Color bounce{0.86F, 0.79F, 0.82F};
     // Shown where there is nothing else.
     Color background{0.66F, 0.84F, 0.95F};
 };

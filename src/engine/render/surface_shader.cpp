@@ -37,7 +37,7 @@ void main() {
     float facing = dot(n, toSun);
 
     // Upright faces darken towards the floor, and the shaded side still turns away gradually.
-    float floorShade = 0.10 * (1.0 - abs(n.y)) * (1.0 - clamp(position.y / 2.5, 0.0, 1.0));
+    float floorShade = 0.11 * (1.0 - abs(n.y)) * (1.0 - clamp(position.y / 2.5, 0.0, 1.0));
     vec3 ambient = mix(bounce.rgb, sky.rgb, 0.5 + 0.5 * n.y);
     ambient *= (1.0 - floorShade) * (1.0 + 0.08 * min(facing, 0.0));
     // By moonlight colours pale, so that the blue shows on all of them.
@@ -93,9 +93,9 @@ struct Dusk {
 // Outdoors goes through them all, so lamplight doubles as the gold of early evening.
 constexpr std::array<Dusk, 4> kDusk = {{
     {0.0F, {1, 1, 1}, 1, 0},
-    {0.3F, {1.22F, 1.08F, 0.82F}, 0.36F, 0},
+    {0.3F, {1.17F, 1.07F, 0.88F}, 0.42F, 0},
     {0.8F, {0.94F, 0.74F, 0.76F}, 0.5F, 0.15F},
-    {1.5F, {0.36F, 0.47F, 0.80F}, 0.42F, 0.5F},
+    {1.5F, {0.37F, 0.47F, 0.74F}, 0.5F, 0.42F},
 }};
 
 Dusk DuskAt(float night) {
@@ -167,7 +167,7 @@ void SurfaceShader::SetShading(const Shading& shading) {
 
 void SurfaceShader::Draw(const Shading& shading, const gl::Buffer& buffer, size_t first,
                          size_t count, FrameStats& stats) {
-    if (count == 0) {
+    if (count == 0 || shading.color.a <= 0) {
         return;
     }
     if (_shading != shading) {
