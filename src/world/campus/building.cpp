@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "engine/widgets/world_text.h"
 #include "presentation/audio_manager.h"
+#include "presentation/effect_manager.h"
 #include "world/campus/campus_tap.h"
 #include "world/campus/item.h"
 #include "world/campus/room.h"
@@ -159,6 +160,9 @@ void Building::ItemLevelUp_Listener(BuildingID bId, int bIdx, int rIdx, int iIdx
     Links().tasks->UpdateLvUpItemTask();
     Links().staffing->CheckWorker();
     OnCheckLackWorker();
+    const Node& anchor = item.FX3();
+    EffectManager::GetInstance().PlayParticle(EffectManager::ParticleName::YanWu, anchor.Position(),
+                                              Vec3(0), anchor.LocalScale());
     if (item.id == ItemID::Chuang) {
         EventManager::OnStudentInfoChange().BroadCastEvent();
     }

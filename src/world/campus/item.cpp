@@ -12,6 +12,7 @@
 #include "engine/content/template.h"
 #include "engine/nav/walk_shapes.h"
 #include "engine/render/mesh_renderer.h"
+#include "presentation/effect_manager.h"
 #include "world/campus/room.h"
 
 namespace marrowfen {
@@ -233,12 +234,15 @@ void Item::ShowNextLvEffect() {
         Log::Error("Model为空, name : {}  {}", EnumName(id), index());
         return;
     }
+    EffectManager& effects = EffectManager::GetInstance();
     _model->SetActive(true);
     for (MeshRenderer* renderer : _model->AllInChildren<MeshRenderer>()) {
         if (Lv > 0) {
+            effects.Blink(*renderer);
         } else if (IsLighting(*renderer)) {
             renderer->GetNode().SetActive(false);
         } else {
+            effects.Green(*renderer);
         }
     }
 }
@@ -247,11 +251,14 @@ void Item::HideNextLvEffect() {
     if (!_model) {
         return;
     }
+    EffectManager& effects = EffectManager::GetInstance();
     for (MeshRenderer* renderer : _model->AllInChildren<MeshRenderer>()) {
         if (Lv > 0) {
+            effects.StopBlink(*renderer);
         } else if (IsLighting(*renderer)) {
             renderer->GetNode().SetActive(true);
         } else {
+            effects.StopGreen(*renderer);
         }
     }
     _model->SetActive(Lv > 0);

@@ -17,6 +17,8 @@
 #include "engine/content/fields.h"
 #include "engine/scene/frame_time.h"
 #include "presentation/audio_manager.h"
+#include "services/analytics.h"
+#include "services/network/network_manager.h"
 #include "world/camera/stored_view.h"
 #include "world/clock/offline_time.h"
 #include "world/game_manager.h"
@@ -284,8 +286,10 @@ void TimeManager::OnPause(bool paused) {
     if (paused && IsCheckedOffline()) {
         _isAddHour = false;
         SaveTimeData();
+        NetworkManager::GetInstance().PostGame(false, true);
         const int online = std::exchange(Config::onlineTime(), 0);
         Log::Info("在线时长={}", online);
+        SendAnalytics(Config::Event::velmora_game_logout, {{"onlinetime", online}});
     } else if (!std::exchange(_isAddHour, true)) {
         Start(CheckOffline());
     }
