@@ -8,9 +8,9 @@ namespace marrowfen {
 namespace {
 
 // The harmonic mean of the slopes on either side, and flat at a turning point: never overshoots.
-Vec3 SlopeBetween(Vec3 before, Vec3 after) {
-    Vec3 slope{0};
-    for (int axis = 0; axis < 3; ++axis) {
+Vec4 SlopeBetween(Vec4 before, Vec4 after) {
+    Vec4 slope{0};
+    for (int axis = 0; axis < Vec4::length(); ++axis) {
         const float product = before[axis] * after[axis];
         slope[axis] = product > 0 ? 2 * product / (before[axis] + after[axis]) : 0;
     }
@@ -25,26 +25,25 @@ Curve::Curve(const Json& keys, Easing easing, bool loops) : _easing(easing) {
         if (!_keys.empty() && time <= _keys.back().time) {
             Fail("the key at {} s is out of order", time);
         }
-        _keys.push_back({time, {key[1].AsFloat(), key[2].AsFloat(), key[3].AsFloat()}});
+        _hasW = key.AsArray().size() > 4;
+        const float w = _hasW ? key[4].AsFloat() : 0;
+        _keys.push_back({time, {key[1].AsFloat(), key[2].AsFloat(), key[3].AsFloat(), w}});
     }
     for (size_t i = 1; i + 1 < _keys.size(); ++i) {
         _keys[i].slope = SlopeBetween(SlopeAfter(i - 1), SlopeAfter(i));
     }
     if (loops && _keys.size() > 1) {
-        const Vec3 acrossTheEnd = SlopeBetween(SlopeAfter(_keys.size() - 2), SlopeAfter(0));
+        const Vec4 acrossTheEnd = SlopeBetween(SlopeAfter(_keys.size() - 2), SlopeAfter(0));
         _keys.front().slope = acrossTheEnd;
         _keys.back().slope = acrossTheEnd;
     }
 }
 
-Vec3 Curve::SlopeAfter(size_t key) const {
+Vec4 Curve::SlopeAfter(size_t key) const {
     return (_keys[key + 1].value - _keys[key].value) / (_keys[key + 1].time - _keys[key].time);
 }
 
-Vec3 Curve::At(float seconds, Vec3 fallback) const {
-    if (_keys.empty()) {
-        return fallback;
-    }
+Vec4 Curve::At(float seconds) const {
     const auto next = std::ranges::upper_bound(_keys, seconds, {}, &Key::time);
     if (next == _keys.begin() || next == _keys.end()) {
         return (next == _keys.begin() ? _keys.front() : _keys.back()).value;

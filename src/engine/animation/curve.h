@@ -14,25 +14,27 @@ enum class Easing { Smooth, Linear };
 class Curve {
 public:
     Curve() = default;
-    // From a list of {seconds, x, y, z} in time order. A looping curve keeps its pace from its last
-    // key into its first.
+    // From a list of {seconds, x, y, z} or {seconds, x, y, z, w} in time order. A looping curve
+    // keeps its pace from its last key into its first.
     Curve(const Json& keys, Easing easing, bool loops);
 
     bool IsEmpty() const { return _keys.empty(); }
-    // Holds the first and last values outside the keys; `fallback` when there are none.
-    Vec3 At(float seconds, Vec3 fallback) const;
+    bool HasW() const { return _hasW; }
+    // Holds the first and last values outside the keys, of which there must be one.
+    Vec4 At(float seconds) const;
 
 private:
     struct Key {
         float time;
-        Vec3 value;
-        Vec3 slope{0};
+        Vec4 value;
+        Vec4 slope{0};
     };
 
-    Vec3 SlopeAfter(size_t key) const;
+    Vec4 SlopeAfter(size_t key) const;
 
     std::vector<Key> _keys;
     Easing _easing = Easing::Smooth;
+    bool _hasW = false;
 };
 
 }  // namespace marrowfen

@@ -3,6 +3,15 @@
 #include "engine/base/failure.h"
 
 namespace marrowfen {
+namespace {
+
+Quat RotationAt(const Curve& curve, float seconds) {
+    const Vec4 value = curve.At(seconds);
+    return curve.HasW() ? glm::normalize(Quat(value.w, value.x, value.y, value.z))
+                        : FromEuler(Vec3(value));
+}
+
+}  // namespace
 
 Rig::Rig(const ClipSet& clips, Node& root) {
     for (const ClipSet::Target& target : clips.Targets()) {
@@ -21,10 +30,14 @@ void Rig::Sample(const Clip& clip, float seconds, std::vector<Placement>& offset
     offsets.assign(_joints.size(), {});
     for (const Clip::Track& track : clip.tracks) {
         Placement& offset = offsets[track.target];
-        offset.position = track.position.At(seconds, offset.position);
-        offset.scale = track.scale.At(seconds, offset.scale);
+        if (!track.position.IsEmpty()) {
+            offset.position = Vec3(track.position.At(seconds));
+        }
+        if (!track.scale.IsEmpty()) {
+            offset.scale = Vec3(track.scale.At(seconds));
+        }
         if (!track.rotation.IsEmpty()) {
-            offset.rotation = FromEuler(track.rotation.At(seconds, Vec3(0)));
+            offset.rotation = RotationAt(track.rotation, seconds);
         }
     }
 }

@@ -1,0 +1,101 @@
+-- The three student bodies, the visitor, and the outfits the game deals out among them.
+local s, c = require("lib.shapes"), require("lib.palette")
+local person = require("lib.people.person")
+
+local hair, skin = person.HAIR, person.SKIN
+local DENIM = "#4C6FAE"
+
+-- The last of each list is the graduation gown.
+local BOYS = {
+    { style = "short", hair = hair.black, top = c.red, bottom = DENIM, shoes = c.white,
+        wears = { "hood" }, accent = c.cream },
+    { style = "spiky", hair = hair.brown, top = c.yellow, cuff = "skin", bottom = c.navy,
+        sock = "skin", shoes = c.red, wears = { "stripe" }, accent = c.orange },
+    { style = "parted", hair = hair.dark, skin = skin.fair, top = c.indigo, bottom = c.grey,
+        wears = { "tie", "glasses" }, accent = c.red },
+    { style = "curly", hair = hair.black, skin = skin.deep, top = c.orange, bottom = c.charcoal,
+        shoes = c.white, wears = { "stripe" } },
+    { style = "bowl", hair = hair.black, top = c.teal, cuff = c.white, bottom = c.beige,
+        shoes = c.walnut, wears = { "collar", "backpack" }, accent = c.orange },
+    { style = "cropped", hair = hair.dark, skin = skin.tan, top = c.white, cuff = "skin",
+        bottom = c.blue, sock = "skin", wears = { "peaked_cap", "stripe" }, accent = c.red },
+    { style = "short", hair = hair.ginger, skin = skin.fair, top = c.green, bottom = c.walnut,
+        wears = { "scarf" }, accent = c.yellow },
+    { style = "spiky", hair = hair.black, skin = skin.tan, top = c.blue, bottom = c.blue,
+        shoes = c.white, wears = { "stripe" } },
+    { style = "parted", hair = hair.fair, skin = skin.fair, top = c.coral, cuff = "skin",
+        bottom = DENIM, shoes = c.yellow, wears = { "dungarees" } },
+    { style = "bowl", hair = hair.brown, top = c.purple, bottom = c.charcoal, shoes = c.white,
+        wears = { "hood" }, accent = c.lilac },
+    { style = "short", hair = hair.dark, top = c.sky, cuff = "skin", bottom = c.dark_green,
+        wears = { "collar", "glasses", "backpack" }, accent = c.wine },
+    { style = "parted", hair = hair.dark, top = c.navy, bottom = c.charcoal, wears = { "gown" },
+        accent = c.gold },
+}
+
+local function girl(outfit)
+    table.insert(outfit.wears, "lashes")
+    return outfit
+end
+
+local function in_skirt(outfit)
+    table.insert(outfit.wears, "skirt")
+    outfit.thigh, outfit.sock = "skin", outfit.sock or c.white
+    return girl(outfit)
+end
+
+local GIRLS = {
+    in_skirt({ style = "pigtails", hair = hair.brown, top = c.pink, bottom = c.wine,
+        shoes = c.wine, wears = { "collar" }, accent = c.red }),
+    in_skirt({ style = "bob", hair = hair.black, skin = skin.fair, top = c.white, bottom = c.indigo,
+        sock = c.navy, wears = { "scarf" }, accent = c.red }),
+    girl({ style = "ponytail", hair = hair.dark, skin = skin.tan, top = c.yellow, bottom = DENIM,
+        shoes = c.white, wears = { "stripe" } }),
+    in_skirt({ style = "buns", hair = hair.black, top = c.red, cuff = "skin", bottom = c.red,
+        wears = { "collar" } }),
+    in_skirt({ style = "long", hair = hair.fair, skin = skin.fair, top = c.sky, bottom = c.blue,
+        shoes = c.navy, wears = { "collar" } }),
+    girl({ style = "bun", hair = hair.black, skin = skin.deep, top = c.lime, cuff = "skin",
+        bottom = c.purple, shoes = c.white, wears = { "dungarees" } }),
+    in_skirt({ style = "long", hair = hair.dark, top = c.lilac, bottom = c.purple,
+        wears = { "glasses" } }),
+    girl({ style = "ponytail", hair = hair.ginger, skin = skin.fair, top = c.teal, bottom = c.navy,
+        sock = "skin", shoes = c.coral, wears = { "backpack" }, accent = c.yellow }),
+    girl({ style = "bob", hair = hair.plum, top = c.orange, bottom = c.charcoal, shoes = c.white,
+        wears = { "stripe" }, accent = c.cream }),
+    in_skirt({ style = "pigtails", hair = hair.black, skin = skin.tan, top = c.mint,
+        bottom = c.dark_green, wears = { "tie" }, accent = c.rose }),
+    girl({ style = "bob", hair = hair.dark, top = c.navy, bottom = c.charcoal, wears = { "gown" },
+        accent = c.rose }),
+}
+
+local resources = {
+    ["Models/People/ChefsWhites"] = s.model(person.garments({ "toque", "white_apron" })),
+}
+
+local MATERIALS = {
+    [BOYS] = "Material/Student/NPC_XS_NAN_", [GIRLS] = "Material/Student/NPC_XS_NV_",
+}
+for outfits, prefix in pairs(MATERIALS) do
+    for number, outfit in ipairs(outfits) do
+        resources[prefix .. number] = person.material(outfit)
+    end
+end
+
+local function add(name, role, outfits, always)
+    local model, material = "Models/People/" .. name, MATERIALS[outfits] .. 1
+    local figure = person.figure(model, material)
+    -- Shown only at the cooking school.
+    local whites = person.renderer("Npc_Chushi", "Models/People/ChefsWhites", material)
+    whites.active = false
+    table.insert(figure.children, whites)
+    resources[model] = person.model(outfits, always)
+    resources["Prefabs/Roles/" .. name] = person.template(role, figure)
+end
+
+add("XueSheng_0", "Student", BOYS)
+add("XueSheng_1", "Student", GIRLS)
+add("XueSheng_2", "Student", GIRLS, { "bow" })
+add("Customer", "Customer", BOYS, { "camera" })
+
+return resources
