@@ -17,7 +17,7 @@ local function buff(model, colors)
             size = { size * 0.75, size }, sizeOverLife = p.POP, colors = tints,
         })
     end
-    return p.effect(model, rising(5, 2.6, colors), {
+    return p.effect(model, rising(6, 3, colors), {
         p.node("Sparkles", "Sparkle", rising(6, 1.5, { c.white, c.butter })),
     })
 end
@@ -53,7 +53,7 @@ return {
         colors = { c.rose, c.indigo, c.teal, c.orange },
     })),
     ["Prefabs/FX/Flame"] = p.effect("Dot", looping({
-        rate = 20, lifetime = 0.5, area = { 0.6, 0, 0.6 }, speed = { 1.2, 2.2 }, billboard = true,
+        rate = 28, lifetime = 0.5, area = { 0.4, 0, 0.4 }, speed = { 2.2, 3.2 }, billboard = true,
         size = { 0.45, 0.7 }, sizeOverLife = { 0.7, 1, 0.6, 0.1 },
         colorOverLife = { "#FFE873", "#FFA62E", "#F2553A" },
     })),

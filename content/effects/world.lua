@@ -38,7 +38,7 @@ return {
     -- Smoke round an item that has gone up a level; scaled to the item.
     ["Prefabs/FX/YanWu"] = p.effect("Puff", {
         material = LIT, duration = 0.1, lifetime = 0.75, burst = 16, area = { 1.6, 0.8, 1.6 },
-        spread = { 55, 90 }, speed = { 6, 9 }, drag = 4, gravity = -3.5, size = { 1.3, 2.1 },
+        spread = { 35, 90 }, speed = { 8, 12 }, drag = 4, gravity = -5, size = { 1.7, 2.6 },
         sizeOverLife = p.SWELL, colors = { "#FFFFFF", c.cream },
     }, {
         p.node("Stars", "Star", {
@@ -53,7 +53,7 @@ return {
     }),
 
     -- Over the head of someone who pays.
-    ["Prefabs/FX/ObjectMoney"] = p.effect("Coin", coins(0.8, 3, 1, 9)),
+    ["Prefabs/FX/ObjectMoney"] = p.effect("Coin", coins(0.8, 3, 1.2, 13)),
 
     -- From a tapped pile of money.
     ["Prefabs/FX/TapMoney"] = p.effect("Banknote", {
