@@ -15,9 +15,9 @@ public:
     // `sight` is the direction of an orthographic view; with zero, every triangle faces the eye.
     PartPlacer(const Mesh::Part& part, const Mat4& matrix, Vec3 sight, Color tint,
                std::vector<Mesh::Vertex>& vertices)
-        : _part(part), _matrix(matrix), _tint(tint), _vertices(vertices) {
-        const float determinant = glm::determinant(glm::mat3(matrix));
-        const glm::mat3 inverse = determinant == 0 ? glm::mat3(1) : glm::inverse(glm::mat3(matrix));
+        : _part(part), _axes(matrix), _origin(matrix[3]), _tint(tint), _vertices(vertices) {
+        const float determinant = glm::determinant(_axes);
+        const glm::mat3 inverse = determinant == 0 ? glm::mat3(1) : glm::inverse(_axes);
         _normalMatrix = glm::transpose(inverse);
         _localSight = inverse * sight;
         _isMirrored = determinant < 0;
@@ -43,14 +43,15 @@ private:
         if (placed == kUnplaced) {
             const Mesh::Vertex& vertex = _part.vertices[index];
             placed = static_cast<uint32_t>(_vertices.size());
-            _vertices.push_back({Vec3(_matrix * Vec4(vertex.position, 1)),
-                                 _normalMatrix * vertex.normal, vertex.color * _tint});
+            _vertices.push_back({_axes * vertex.position + _origin, _normalMatrix * vertex.normal,
+                                 vertex.color * _tint});
         }
         return placed;
     }
 
     const Mesh::Part& _part;
-    Mat4 _matrix;
+    glm::mat3 _axes;
+    Vec3 _origin;
     Color _tint;
     std::vector<Mesh::Vertex>& _vertices;
     glm::mat3 _normalMatrix;

@@ -13,7 +13,7 @@ struct Daylight {
 
     // The way the light travels: from the upper left of a camera that looks towards -x, +z.
     Vec3 direction{0.30F, -0.80F, 0.52F};
-    Color sun{0.35F, 0.30F, 0.17F};
+    Color sun{0.39F, 0.335F, 0.19F};
     // The light in the shade, on what faces up and on what faces down.
     Color sky{0.72F, 0.745F, 0.85F};
     Color bounce{0.86F, 0.79F, 0.82F};
