@@ -13,7 +13,7 @@ local THICK = walls.THICKNESS
 local GABLE_WIDTH, GABLE_DEPTH = 15, 3
 
 local function outer_wall(length, openings, style)
-    local parts = { walls.windows(1, length - 1, openings, style), walls.eaves(-1, length, style) }
+    local parts = { walls.windows(1, length - 1, openings, style) }
     for _, stretch in ipairs(area.stretches(0, length, openings)) do
         parts[#parts + 1] = walls.tall(stretch[1], stretch[2], style)
     end
@@ -87,11 +87,20 @@ function building_shell.model(plan, openings, style)
         flat.surface(area.grown(slab, -0.7), level.slab, style.corridor, "flagstones"),
         walls.along_x(slab[4] - THICK, outer_wall(slab[3], openings.north, style)),
         walls.along_z(THICK, outer_wall(slab[4], openings.west, style)),
+        greenery,
+    }
+end
+
+-- Apart from the rest, since no lamp lights it at night.
+function building_shell.roof(plan, style)
+    local slab = plan.slab
+    return {
+        walls.along_x(slab[4] - THICK, walls.eaves(0, slab[3], style)),
+        walls.along_z(THICK, walls.eaves(0, slab[4], style)),
         s.move({ 0, 0, 0.5 }, pier(style)),
         s.move({ 0, 0, slab[4] }, pier(style)),
         s.move({ slab[3] - 0.5, 0, slab[4] }, pier(style)),
         s.move(gable_foot(plan), gable(style)),
-        greenery,
     }
 end
 

@@ -8,6 +8,7 @@ local room_shell = { DOOR_WIDTH = 4.4 }
 local THICK = walls.THICKNESS
 -- An item this near a wall hangs on it.
 local HANGING_REACH = 2
+local SIDE_PADDING, BACK_PADDING = 0.75, 2
 
 function room_shell.floor(room)
     return area.around(0, 0, room.size[1], room.size[2])
@@ -22,12 +23,18 @@ function room_shell.front_stretches(room)
     return area.stretches(floor[1] - THICK, floor[3] + THICK, doorways)
 end
 
--- The footprints of the walls.
+-- The footprints of the walls. The side and back ones are padded outwards: someone who gets up from
+-- a bed or a seat is put on the nearest open ground, which must not be beyond them.
 function room_shell.solids(room)
     local outside = area.grown(room_shell.floor(room), THICK)
-    local solids = { table.unpack(flat.edges(outside, THICK), 2) }
+    local west, south, east, north = table.unpack(outside)
+    local solids = {
+        { west - SIDE_PADDING, south, west + THICK, north },
+        { east - THICK, south, east + SIDE_PADDING, north },
+        { west, north - THICK, east, north + BACK_PADDING },
+    }
     for _, stretch in ipairs(room_shell.front_stretches(room)) do
-        solids[#solids + 1] = { stretch[1], outside[2], stretch[2], outside[2] + THICK }
+        solids[#solids + 1] = { stretch[1], south, stretch[2], south + THICK }
     end
     return solids
 end

@@ -1,5 +1,6 @@
 -- Everything that a campus's file can place by name. `size` is the ground it takes, unless the
--- placement gives one; `model(theme, size)` makes it. People walk round one that `blocks`.
+-- placement gives one; `model(theme, size)` makes it. People walk round one that `blocks`,
+-- and one that `shines` lights the ground at night.
 local c = require("lib.palette")
 local landmarks, plants = require("lib.scenery.landmarks"), require("lib.scenery.plants")
 local street, town = require("lib.scenery.street"), require("lib.scenery.town")
@@ -46,7 +47,10 @@ return {
     pumpkins = sized(function(_, size) return plants.vegetable_bed(size[1], c.orange) end),
     tomatoes = sized(function(_, size) return plants.vegetable_bed(size[1], c.red) end),
 
-    lamp = obstacle(0.8, 0.8, function(theme) return street.lamp(theme.railing) end),
+    lamp = {
+        size = { 0.8, 0.8 }, blocks = true, shines = true,
+        model = function(theme) return street.lamp(theme.railing) end,
+    },
     bench = obstacle(5, 2, street.bench, c.wood),
     bins = obstacle(3, 1.4, street.bins),
     notice_board = obstacle(7, 1, function(theme) return street.notice_board(theme.roof) end),

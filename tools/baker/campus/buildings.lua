@@ -44,7 +44,12 @@ function buildings.shell_node(site, building)
     end)
     local shell = nodes.drawn("BuildingShell", model, { material = "Material/Indoor" })
     local name = nodes.lettering(building.kind.name, 2.4, 12, c.white)
-    shell.children = { nodes.placed(name, building_shell.name_at(building.plan)) }
+    local roof = site:model(model_name("Roofs", building), function()
+        return building_shell.roof(building.plan, building.style)
+    end)
+    shell.children = {
+        nodes.drawn("Roof", roof), nodes.placed(name, building_shell.name_at(building.plan)),
+    }
     return shell
 end
 
@@ -110,7 +115,11 @@ function buildings.gate_node(site)
     local model = site:model("Gate", function() return landmarks.gate(site.theme) end)
     local gate = nodes.placed(nodes.drawn("Gate", model), { 0, flat.LEVEL.lawn, 0 })
     local name = nodes.lettering(site.campus.name, 2.5, 13.4, c.butter)
-    gate.children = { nodes.placed(name, landmarks.GATE.name_at) }
+    gate.children = {
+        nodes.placed(name, landmarks.GATE.name_at),
+        nodes.light_pool(-landmarks.GATE.passage / 2, -4),
+        nodes.light_pool(landmarks.GATE.passage / 2, -4),
+    }
     return gate
 end
 

@@ -22,6 +22,7 @@ local function prop_node(site, placement)
         return prop.model(site.theme, placement.size)
     end))
     node.scale = placement.scale
+    node.children = prop.shines and { nodes.light_pool(0, 0) } or nil
     return nodes.placed(node, nodes.position(placement.at, flat.LEVEL.lawn), placement.turn)
 end
 
