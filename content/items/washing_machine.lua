@@ -54,7 +54,7 @@ return {
     gives = { clean = 12 },
     footprint = { 2.6, 2.6 },
     points = {
-        { act = { 0, 0, 2.1 }, facing = 180, action = "laundry" },
+        { act = { 0, 0, 2.6 }, facing = 180, action = "laundry" },
     },
     model = model,
 }
