@@ -8,7 +8,7 @@
 namespace marrowfen {
 
 Daylight Daylight::OverShoulder(Quat viewRotation) {
-    return {.direction = viewRotation * Vec3(0.55F, -0.6F, 0.6F)};
+    return {.direction = viewRotation * Vec3(0.3F, -0.62F, 0.72F)};
 }
 
 void Sun::Describe(Fields<Sun>& fields) {
