@@ -8,15 +8,15 @@ local FOUNTAIN = { 106, -146 }
 local OLIVE, PLUM = "#7FA650", "#9C5BA8"
 
 local theme = {
-    grass = "#B3C95E", paving = "#E5BC98", kerb = c.cream, inlay = c.mix(c.brick, c.peach, 0.25),
+    grass = "#B3C95E", paving = "#E3C2A4", kerb = c.cream, inlay = c.mix(c.brick, c.peach, 0.25),
     masonry = c.mix(c.sand, c.brass, 0.35), railing = c.dark_green, roof = c.wine, flag = c.gold,
     buildings = {
-        registration = style(c.rose, c.tint(c.pink, 0.3), "chequer", "star"),
+        registration = style(c.rose, c.butter, "chequer", "star"),
         dormitory = style(c.teal, c.tint(c.wood, 0.25), "planks", "moon"),
-        canteen = style(c.red, c.mix(c.cream, c.coral, 0.35), "chequer", "bowl"),
-        cookery = style(c.copper, c.mix(c.peach, c.terracotta, 0.3), "chequer", "toque"),
+        canteen = style(c.red, c.mix(c.mint, c.cream, 0.3), "chequer", "bowl"),
+        cookery = style(c.copper, c.mix(c.steel, c.sky, 0.3), "chequer", "toque"),
         chefs_office = style(c.wine, c.mix(c.pink, c.beige, 0.6), "carpet", "toque"),
-        shop = style(c.gold, c.butter, "chequer", "bag"),
+        shop = style(c.brass, c.tint(c.sky, 0.2), "chequer", "bag"),
         parcel_station = style(OLIVE, c.mix(c.stone, c.lime, 0.2), "grid", "parcel"),
         clinic = style(c.green, c.tint(c.mint, 0.2), "grid", "cross"),
         gym = style(c.blue, c.pale_wood, "planks", "dumbbell"),
@@ -42,7 +42,7 @@ local theme = {
 return {
     id = 2,
     name = "马洛芬厨艺学院",
-    pictured_by = "cookery",
+    postcard = { "cake_fountain", "maple", "ginkgo", "poplar", "maple", "red_parasol", "barrels" },
     theme = theme,
 
     grounds = { -132, -290, 136.3, 56 },
@@ -79,13 +79,13 @@ return {
         { 65, -220, 73, -215 }, { 89, -121, 98, -116 },
     },
     plazas = { { at = FOUNTAIN, radius = 19 } },
-    money = { { 131, -169 }, { 74, -238 }, { -8, 16 } },
+    money = { { 124, -169 }, { 74, -238 }, { -8, 16 } },
 
     scenery = {
         put("cake_fountain", FOUNTAIN[1], FOUNTAIN[2]),
         ring("lamp", FOUNTAIN, 18, { 55, 125, 235, 300 }),
         ring("bench", FOUNTAIN, 17, { 160, 200 }),
-        put("flag", 131, -131), put("barrels", 78, -160), put("notice_board", 70, -157),
+        put("flag", 131, -131), put("barrels", 78, -160), put("notice_board", 70, -157, 180),
         line("flower_bed", { 60, -146 }, { -60, -146 }, 4, 0, { 18, 3.6 }),
         line("lamp", { 40, -146 }, { -40, -146 }, 3),
         put("bunting", 78, -146, 90, { 15, 1 }), put("bunting", -76, -146, 90, { 15, 1 }),
@@ -119,6 +119,7 @@ return {
         put("lavender_field", -108, 34), put("lavender_field", 112, 40),
         line("bench", { -30, 16 }, { -20, 16 }, 2, 180),
 
+        put("taxi", 165.5, -185), put("beach_car", 165.5, -225), put("family_car", 165.5, -40),
         put("bus_shelter", 140.5, -190, 90),
         line("lamp", { 143, -270 }, { 143, -170 }, 3), line("lamp", { 143, -120 }, { 143, 40 }, 4),
     },

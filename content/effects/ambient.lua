@@ -42,6 +42,10 @@ return {
         spread = { 0, 18 }, speed = { 3.5, 4.5 }, gravity = 15, billboard = true,
         size = { 0.3, 0.45 }, colors = { c.water, c.sky, "#E4F6FF" },
     })),
+    ["Prefabs/FX/Fountain"] = p.effect("Drop", looping({
+        rate = 22, lifetime = 1.25, spread = { 8, 20 }, speed = { 6, 7 }, gravity = 15,
+        billboard = true, size = { 0.45, 0.7 }, colors = { c.white, c.sky, "#E4F6FF" },
+    })),
     ["Prefabs/FX/Bubbles"] = p.effect("Bubble", looping({
         rate = 4, lifetime = 1.6, area = { 1.2, 0.3, 1.2 }, spread = { 0, 30 },
         speed = { 0.8, 1.5 }, billboard = true, size = { 0.3, 0.65 },

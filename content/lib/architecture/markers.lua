@@ -106,12 +106,27 @@ function markers.plot_sign(style)
     }
 end
 
+local function decorators_kit()
+    local side = {
+        s.mirror(s.rod(0.13, { 0.9, 0, 1.3 }, { 0.7, 4.4, 0 }, c.orange)),
+        s.row(3, { 0, 1.1, -0.33 }, s.box({ 1.6, 0.15, 0.4 }, { 0, 2.2, 0.65 }, c.steel)),
+    }
+    local function tin(x, z, paint)
+        return {
+            s.cylinder({ 0.6, 1.1 }, { x, 0, z }, c.steel), s.disc(0.5, { x, 1.13, z }, paint),
+        }
+    end
+    return { s.mirror(side, "z"), tin(-2.6, -0.6, c.coral), tin(-1.8, -2, c.teal) }
+end
+
 function markers.bare_floor(floor)
     local y = flat.LEVEL.floor
     return {
-        flat.fill(floor, y, c.mix(c.stone, c.light_grey, 0.4)),
+        flat.fill(floor, y, c.shade(c.stone, 0.06)),
         flat.dashed_outline(area.grown(floor, -0.8), y + flat.STEP, 0.4, 1.8, c.white),
         s.move({ floor[1] + 5.5, y, floor[4] - 3.5 }, timber(), nil, 0.8),
+        s.move({ floor[3] - 4, y, floor[4] - 4 }, decorators_kit()),
+        s.move({ floor[3] - 3, y, floor[2] + 3 }, traffic_cone()),
     }
 end
 
@@ -130,20 +145,32 @@ function markers.tip()
     })
 end
 
+-- A sack, notes and coins on a pale pad, so that it is not taken for a bush. It faces +z.
 function markers.money_pile()
     local bundle = {
-        s.box({ 2.8, 0.75, 1.5 }, nil, "#5FCB6B"),
-        s.box({ 0.7, 0.8, 1.56 }, nil, c.cream),
-        s.detail(s.mirror(s.quad({ 0.6, 1 }, { 0.9, 0.77, 0 }, "#9BE59A"))),
+        s.box({ 2.6, 0.7, 1.4 }, nil, "#4FC271"), s.box({ 0.7, 0.75, 1.46 }, nil, c.white),
     }
-    local function coins(height, at)
-        return s.cylinder({ 0.7, height }, at, c.gold)
+    local function coins(height, x, z)
+        return s.cylinder({ 0.7, height }, { x, 0, z }, c.gold)
     end
+    local sack = {
+        { 1.3, 0 }, { 2, 0.8 }, { 2, 2 }, { 1.3, 3.1 }, { 0.55, 3.7 }, { 1.15, 4.6 }, { 0, 4.3 },
+    }
+    local yuan = {
+        s.panel({ 0.22, 0.8 }, { 0, -0.75, 0 }, c.wine),
+        s.mirror(s.panel({ 0.22, 0.8 }, nil, c.wine, { rotation = { 0, 0, 35 } })),
+        s.row(2, { 0, 0.36, 0 }, s.panel({ 1, 0.16 }, { 0, -0.25, 0 }, c.wine)),
+    }
     return {
-        s.row(3, { 0, 0, 1.6 }, bundle),
-        s.move({ 0, 0.78, 0 }, s.row(2, { 0, 0, 1.6 }, bundle), 78),
-        s.move({ 0, 1.56, 0 }, bundle, 25),
-        coins(1.1, { 2.4, 0, -0.7 }), coins(0.5, { 2.5, 0, 0.9 }), coins(0.3, { 1.2, 0, -3.1 }),
+        s.cylinder({ 4, 0.3 }, { 0, -0.3, 0 }, c.cream, { sides = 14 }),
+        s.ring({ 4, 3.6 }, { 0, 0.03, 0 }, c.gold, { sides = 14 }),
+        s.lathe(sack, { 0, 0, -0.8 }, c.gold, { sides = 10 }),
+        s.cylinder({ 0.7, 0.35 }, { 0, 3.5, -0.8 }, c.red),
+        s.move({ 0, 2, 1.32 }, {
+            s.disc(1.05, { 0, 0, -0.03 }, c.butter, { rotation = { 90, 0, 0 }, sides = 12 }), yuan,
+        }, { -14, 0, 0 }),
+        s.move({ 2.2, 0, 1.1 }, bundle, 55), s.move({ 2.2, 0.72, 1 }, bundle, 80),
+        coins(1.3, -2.5, 0.6), coins(0.7, -1.6, 1.9), coins(0.25, 0, 2.6),
     }
 end
 

@@ -8,6 +8,6 @@ return function(trim, floor, pattern, emblem)
         wall = c.mix("#FFF8E4", trim, 0.03),
         dado = c.tint(trim, 0.38),
         frame = c.white,
-        corridor = c.mix(c.beige, c.tint(trim, 0.55), 0.6),
+        corridor = c.mix("#E9E1D6", c.tint(trim, 0.4), 0.16),
     }
 end

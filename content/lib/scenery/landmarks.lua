@@ -76,7 +76,7 @@ function landmarks.fountain()
     end
     return {
         basin(7), bowl(3.2, 0.8), bowl(1.7, 3.6), jets(8, 2.9, 3.7, 0.9),
-        s.lathe({ { 0.15, 6.4 }, { 0.3, 8 }, { 0.8, 8.5 }, { 0, 9 } }, nil, c.tint(c.water, 0.6)),
+        s.cone({ 0.4, 1.6 }, { 0, 6.4, 0 }, c.tint(c.water, 0.6)),
     }
 end
 
@@ -175,6 +175,14 @@ local function duck()
     }
 end
 
+-- A family that paddles round the origin.
+function landmarks.ducks()
+    return s.row(4, { 0, 0, 0 }, function(index)
+        local swimmer = s.move({ 0, 0, 4.4 }, duck(), 90, index == 1 and 1.2 or 0.7)
+        return s.move(nil, swimmer, -27 * index)
+    end)
+end
+
 function landmarks.pond()
     local function shore(scale)
         local outline = {}
@@ -194,7 +202,6 @@ function landmarks.pond()
         s.polygon(shore(0.8), { 0, PAINT + 0.03, 0 }, c.water),
         s.move({ -9, 0.2, 2 }, lily), s.move({ -6, 0.2, 4.5 }, lily),
         s.move({ 11, 0.2, 3 }, lily),
-        s.move({ 2, 0.1, 1 }, duck(), 120), s.move({ -1, 0.1, 2.2 }, duck(), 110, 0.65),
         s.row(6, { 0, 0, 1.25 }, s.box({ 4.4, 0.3, 1.1 }, { 6, 0.5, -9 }, c.wood)),
         s.move({ -18, 0, 6 }, plants.rocks()), s.move({ 17, 0, 9 }, plants.rocks(), 90),
     }
@@ -238,23 +245,26 @@ end
 
 -- The graduates stand at the origin and in rows towards -z, and look that way too.
 landmarks.GRADUATION_LAWN = { -9, -30, 9, 3 }
+landmarks.GRADUATION_BANNER_AT = { 0, 5.8, 5 }
 
 function landmarks.graduation_lawn(theme)
     local ground = landmarks.GRADUATION_LAWN
     local flowers = { c.pink, c.white, c.rose, c.butter }
-    local arch = s.row(15, { 0, 0, 0 }, function(index)
-        local angle = (index - 1) * math.pi / 14
-        return s.sphere(1.25, { 10 * math.cos(angle), 1 + 10 * math.sin(angle), 4.4 },
-            flowers[index % #flowers + 1], { sides = 6, rings = 3 })
-    end)
+    local backdrop, arch = {}, {}
+    for index = 1, 17 do
+        local angle = (index - 1) * math.pi / 16
+        local x, y = 10.6 * math.cos(angle), 11.5 * math.sin(angle)
+        backdrop[index] = { x, y }
+        arch[index] = s.sphere(1.25, { x, y + 0.6, 5.2 }, flowers[index % #flowers + 1],
+            { sides = 6, rings = 3 })
+    end
     return {
         flat.fill(area.grown(ground, 3), MAT, c.tint(c.grass, 0.2)),
         flat.outline(area.grown(ground, 3), PAINT, 0.5, c.white),
         flat.fill({ -8, -12, 8, 3 }, PAINT, c.gold),
         flat.fill({ -7.6, -11.6, 7.6, 3 }, PAINT + 0.03, c.red),
         flat.fill({ -2.5, ground[2] - 3, 2.5, -11.6 }, PAINT + 0.03, c.red),
-        s.box({ 19, 8.4, 0.6 }, { 0, 0, 5.4 }, theme.roof),
-        s.box({ 19.8, 0.6, 1 }, { 0, 8.4, 5.4 }, c.gold),
+        s.cutout(backdrop, 0.6, { 0, 0, 5.4 }, theme.roof),
         arch,
         s.mirror({
             s.move({ 10.5, 0, -12 }, street.balloons()),

@@ -1,6 +1,6 @@
 -- Everything that a campus's file can place by name. `size` is the ground it takes, unless the
--- placement gives one; `model(theme, size)` makes it. People walk round one that `blocks`,
--- and one that `shines` lights the ground at night.
+-- placement gives one; `model(theme, size)` makes it. People walk round one that `blocks`.
+-- An `effect` plays at a height above it, and a `spinning` part turns by `degrees` in `seconds`.
 local c = require("lib.palette")
 local landmarks, plants = require("lib.scenery.landmarks"), require("lib.scenery.plants")
 local street, town = require("lib.scenery.street"), require("lib.scenery.town")
@@ -16,11 +16,26 @@ local function prop(width, depth, make, ...)
     return { size = { width, depth }, model = model }
 end
 
-local function obstacle(...)
-    local record = prop(...)
-    record.blocks = true
+local function with(extras, record)
+    for key, value in pairs(extras) do
+        record[key] = value
+    end
     return record
 end
+
+local function obstacle(...)
+    return with({ blocks = true }, prop(...))
+end
+
+local function parked_car(livery)
+    local material = "Material/Car/" .. livery
+    return { size = { 5, 9 }, shared_model = "Models/Vehicles/Car", material = material }
+end
+
+local SAILS = {
+    model = town.windmill_sails, at = { 0, 14, 4.8 }, seconds = 14, degrees = { 0, 0, 360 },
+}
+local DUCKS = { model = landmarks.ducks, at = { 1, 0.1, 0 }, seconds = 30, degrees = { 0, 360, 0 } }
 
 local function sized(model, blocks)
     return { model = model, blocks = blocks }
@@ -47,10 +62,8 @@ return {
     pumpkins = sized(function(_, size) return plants.vegetable_bed(size[1], c.orange) end),
     tomatoes = sized(function(_, size) return plants.vegetable_bed(size[1], c.red) end),
 
-    lamp = {
-        size = { 0.8, 0.8 }, blocks = true, shines = true,
-        model = function(theme) return street.lamp(theme.railing) end,
-    },
+    lamp = with({ blocks = true, effect = { template = "Prefabs/FX/LightPool", y = 0.3 } },
+        prop(0.8, 0.8, function(theme) return street.lamp(theme.railing) end)),
     bench = obstacle(5, 2, street.bench, c.wood),
     bins = obstacle(3, 1.4, street.bins),
     notice_board = obstacle(7, 1, function(theme) return street.notice_board(theme.roof) end),
@@ -66,16 +79,21 @@ return {
     red_stall = obstacle(8, 4, street.market_stall, c.red),
     green_stall = obstacle(8, 4, street.market_stall, c.green),
 
-    fountain = obstacle(13, 13, landmarks.fountain),
+    fountain = with({ effect = { template = "Prefabs/FX/Fountain", y = 7.4 } },
+        obstacle(13, 13, landmarks.fountain)),
     cake_fountain = obstacle(13, 13, landmarks.cake_fountain),
     statue = obstacle(6, 6, landmarks.statue),
     running_track = prop(70, 32, landmarks.running_track),
     basketball_court = prop(40, 24, landmarks.basketball_court),
-    pond = prop(44, 26, landmarks.pond),
+    pond = with({ spinning = DUCKS }, prop(44, 26, landmarks.pond)),
     gazebo = prop(12, 12, landmarks.gazebo),
     greenhouse = prop(19, 12, landmarks.greenhouse),
-    pizza_oven = obstacle(6.4, 6.4, landmarks.pizza_oven),
+    pizza_oven = with({ effect = { template = "Prefabs/FX/Steam", y = 6.6 } },
+        obstacle(6.4, 6.4, landmarks.pizza_oven)),
 
+    taxi = parked_car(3),
+    family_car = parked_car(2),
+    beach_car = parked_car(4),
     red_cottage = prop(20, 16, town.cottage, c.cream, c.coral),
     blue_cottage = prop(20, 16, town.cottage, c.white, c.blue),
     tiled_cottage = prop(20, 16, town.cottage, c.butter, c.terracotta),
@@ -83,7 +101,7 @@ return {
     mint_house = prop(19, 17, town.town_house, c.tint(c.mint), c.teal),
     bakery = prop(21, 18, town.store, c.butter, c.rose),
     grocery = prop(21, 18, town.store, c.white, c.green),
-    windmill = prop(14, 14, town.windmill, c.brick),
+    windmill = with({ spinning = SAILS }, prop(14, 14, town.windmill, c.brick)),
     wheat_field = prop(31, 25, town.field, c.yellow),
     green_field = prop(31, 25, town.field, c.leaf),
     lavender_field = prop(31, 25, town.field, c.mix(c.lilac, c.purple, 0.4)),

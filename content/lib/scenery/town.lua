@@ -72,20 +72,22 @@ function town.store(wall, awning)
 end
 
 function town.windmill(roof)
-    local sail = {
-        s.box({ 0.4, 10, 0.3 }, nil, c.dark_wood),
-        s.box({ 2.4, 7.4, 0.15 }, { 1.3, 2.4, 0 }, c.white),
-    }
-    local sails = {}
-    for quarter = 1, 4 do
-        sails[quarter] = s.move({ 0, 14, 4.6 }, sail, { 0, 0, 25 + 90 * quarter })
-    end
     return {
         s.cylinder({ 5.4, 14 }, nil, c.cream, { top = 3.6, smooth = false }),
         s.cone({ 4.5, 4.6 }, { 0, 14, 0 }, roof, { smooth = false }),
         s.box({ 2.6, 4.6, 1 }, { 0, 0, 4.7 }, c.dark_wood),
-        sails,
     }
+end
+
+-- About their hub.
+function town.windmill_sails()
+    local sail = {
+        s.box({ 0.4, 10, 0.3 }, nil, c.dark_wood),
+        s.box({ 2.4, 7.4, 0.15 }, { 1.3, 2.4, 0 }, c.white),
+    }
+    return s.row(4, { 0, 0, 0 }, function(quarter)
+        return s.move(nil, sail, { 0, 0, 90 * quarter })
+    end)
 end
 
 function town.field(crop)

@@ -117,8 +117,7 @@ function buildings.gate_node(site)
     local name = nodes.lettering(site.campus.name, 2.5, 13.4, c.butter)
     gate.children = {
         nodes.placed(name, landmarks.GATE.name_at),
-        nodes.light_pool(-landmarks.GATE.passage / 2, -4),
-        nodes.light_pool(landmarks.GATE.passage / 2, -4),
+        { template = "Prefabs/FX/LightPool", position = { 0, -flat.LEVEL.lawn, -3 }, scale = 2 },
     }
     return gate
 end

@@ -1,28 +1,43 @@
 -- Everything of a campus's scene that is only looked at or walked on.
-local area, flat = require("lib.area"), require("lib.flat")
+local area, flat, c = require("lib.area"), require("lib.flat"), require("lib.palette")
 local approach, ground = require("lib.scenery.approach"), require("lib.scenery.ground")
 local landmarks, props = require("lib.scenery.landmarks"), require("lib.scenery.props")
 local scatter, street = require("lib.scenery.scatter"), require("lib.scenery.street")
-local nodes = require("baker.campus.nodes")
+local motion, nodes = require("lib.motion"), require("baker.campus.nodes")
 
 local grounds = {}
 
 -- How far beyond the fence there are houses, then woods and fields, then only grass.
 local TOWN, COUNTRY, WORLD = 90, 190, 420
+-- No tree is planted in front of a prop this wide.
+local SHOWPIECE = 6
 local FLAT = { shadow = false }
 
 local function footprint(placement)
     return area.around(0, 0, table.unpack(placement.size or props[placement.prop].size))
 end
 
-local function prop_node(site, placement)
+local function spinning_node(site, name, spinning)
+    local model = site:model(("Props/%s_spinning"):format(name), spinning.model)
+    local track = motion.spin(spinning.seconds, spinning.degrees)
+    local node = nodes.placed(nodes.drawn("Spinning", model, { moving = true }), spinning.at)
+    table.insert(node.components, motion.endless(spinning.seconds, { ["."] = track }))
+    return node
+end
+
+function grounds.prop_node(site, placement)
     local prop = assert(props[placement.prop], "there is no prop " .. placement.prop)
     local name = placement.prop .. (placement.size and table.concat(placement.size, "x") or "")
-    local node = nodes.drawn(placement.prop, site:model("Props/" .. name, function()
+    local model = prop.shared_model or site:model("Props/" .. name, function()
         return prop.model(site.theme, placement.size)
-    end))
+    end)
+    local node = nodes.drawn(placement.prop, model, { material = prop.material })
+    if prop.effect then
+        node.children = { { template = prop.effect.template, position = { 0, prop.effect.y, 0 } } }
+    elseif prop.spinning then
+        node.children = { spinning_node(site, name, prop.spinning) }
+    end
     node.scale = placement.scale
-    node.children = prop.shines and { nodes.light_pool(0, 0) } or nil
     return nodes.placed(node, nodes.position(placement.at, flat.LEVEL.lawn), placement.turn)
 end
 
@@ -84,7 +99,9 @@ local function scattered_placements(site, placements, world)
     local taken = append(append({}, in_view), flat.edges(area.grown(campus.grounds, 1), 2))
     for _, placement in ipairs(placements) do
         taken[#taken + 1] = area.from(placement, footprint(placement))
-        in_view[#in_view + 1] = area.size(footprint(placement)) > 10 and taken[#taken] or nil
+        if area.size(footprint(placement)) >= SHOWPIECE then
+            table.insert(in_view, taken[#taken])
+        end
     end
     local garden = scatter.new(campus.id, taken, in_view)
     garden:garden(campus.grounds, site.theme)
@@ -133,7 +150,13 @@ local function fixture_nodes(site, world)
         return nodes.placed(node, nodes.position(frame.at, y), frame.turn)
     end
     local origin = { at = { 0, 0 } }
+    local graduation = fixture("GraduationLawn", campus.graduation, flat.LEVEL.lawn, nil, function()
+        return landmarks.graduation_lawn(theme)
+    end)
+    local wish = nodes.lettering("毕业快乐", 3, 13, c.butter)
+    graduation.children = { nodes.placed(wish, landmarks.GRADUATION_BANNER_AT) }
     return {
+        graduation,
         fixture("Lawns", origin, 0, FLAT, function() return ground.lawns(campus, world) end),
         fixture("Streets", origin, 0, FLAT, function()
             return ground.streets(campus.streets, area.grown(campus.grounds, COUNTRY + 40))
@@ -143,9 +166,6 @@ local function fixture_nodes(site, world)
         end),
         fixture("Approach", campus.gate, 0, FLAT, function() return approach.ground(theme) end),
         fixture("Station", campus.gate, 0, nil, function() return approach.station(theme) end),
-        fixture("GraduationLawn", campus.graduation, flat.LEVEL.lawn, nil, function()
-            return landmarks.graduation_lawn(theme)
-        end),
     }
 end
 
@@ -161,7 +181,7 @@ function grounds.node(site)
     local scenery = { name = "Props", children = {} }
     for index, placement in ipairs(append(append(placements, fence_placements(site.campus)),
         scattered)) do
-        scenery.children[index] = prop_node(site, placement)
+        scenery.children[index] = grounds.prop_node(site, placement)
     end
     table.insert(children, scenery)
     return { name = "Grounds", children = children }

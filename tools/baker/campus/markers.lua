@@ -43,7 +43,8 @@ function markers.emit(baker, file)
 
     local pile = nodes.drawn("money", model("MoneyPile", models.money_pile()),
         { material = "Material/Indoor" })
-    local components = nodes.tappable(area.around(0, 0, 7, 7), 4)
+    pile.rotation = nodes.FACING_CAMERA
+    local components = nodes.tappable(area.around(0, 0, 8, 8), 4)
     table.insert(components, { type = "TapMoney", particle = "Prefabs/FX/TapMoney" })
     baker.emit(markers.MONEY, { components = components, children = { pile } }, file)
 

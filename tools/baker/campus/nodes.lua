@@ -1,5 +1,5 @@
 -- The small node descriptions that a campus's scene is put together from.
-local area, flat = require("lib.area"), require("lib.flat")
+local area = require("lib.area")
 
 local nodes = {}
 
@@ -48,11 +48,6 @@ function nodes.lettering(text, size, width, color)
             { type = "WorldText", text = text, size = size, maxWidth = width, color = color },
         },
     }
-end
-
--- The patch that a lamp lights at night, as a child of something standing on the lawn.
-function nodes.light_pool(x, z)
-    return { template = "Prefabs/FX/LightPool", position = { x, -flat.LEVEL.lawn, z } }
 end
 
 -- A "WalkGround" or a "WalkCut" over rectangles.

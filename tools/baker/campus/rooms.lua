@@ -69,6 +69,7 @@ local function furnishing_node(site, building, room)
     local supervisor = room.supervisor
     if supervisor then
         local her = nodes.point("SuGuan", supervisor.at)
+        her.template = "Prefabs/Roles/SuGuan_1"
         table.insert(children, nodes.point("huhanPoint", supervisor.call, supervisor.call_turn))
         table.insert(children,
             { name = "bedPoint", position = supervisor.bed, rotation = supervisor.bed_turn })

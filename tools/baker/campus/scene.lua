@@ -5,7 +5,7 @@ local markers, nodes = require("baker.campus.markers"), require("baker.campus.no
 
 local scene = {}
 
-local ZOOM = { least = 14, start = 56, most = 110 }
+local ZOOM = { least = 14, start = 60, most = 110 }
 -- How far past the fence the view may reach when zoomed in, and how much wider that gets.
 local VIEW_MARGIN, VIEW_GROWTH = 50, 230
 
