@@ -101,7 +101,7 @@ std::vector<int> GameDataManager::GetMinProperty() {
     for (int need = 0; need < ToInt(StudentPropertyName::Study); ++need) {
         float sum = 0;
         for (const StudentData& student : students) {
-            sum += student.property.at(need);
+            sum += need < std::ssize(student.property) ? student.property[need] : 0;
         }
         if (sum < static_cast<float>(half)) {
             low.push_back(need);

@@ -186,6 +186,7 @@ void MendCards(SaveData& save) {
     OrderedMap<int, CardBoxData> boxes;
     for (int id = 1; id <= SaveData::kCardBoxCount; ++id) {
         boxes[id] = save.CardBoxSaveDic[id];
+        AtLeastZero(boxes[id].curTimer);
         AtLeastZero(boxes[id].curTimerIndex);
     }
     save.CardBoxSaveDic = std::move(boxes);

@@ -1,0 +1,45 @@
+// The controller of the "Task" pop-up, which lists the open tasks with a button to claim each or to
+// go where it is done. It lives as long as the pop-up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/template.h"
+#include "engine/scene/node.h"
+
+namespace marrowfen {
+
+class Sprite;
+class Text;
+struct TaskData;
+
+class Task final : public Component {
+public:
+    static void Describe(Fields<Task>& fields);
+
+    void OnShow();
+    void Close() const;
+
+private:
+    void OnCreate() override;
+
+    void FillRow(Node& row, const TaskData& task);
+    void OnRowClick(int taskId);
+    void RefreshIfOpen();
+
+    // The keys and labels of the title (renWu is "task") and of the line beneath it.
+    std::string _renWuStr;
+    std::string _desStr;
+    Ref<Text> _renWuText;
+    Ref<Text> _desText;
+    Ref<Node> _scrollContent;
+    Asset<Template> _row;
+    // Money, then diamonds.
+    std::vector<Asset<Sprite>> _awardIcons;
+    // Shown once the campus has no task left.
+    Ref<Node> _allDone;
+    std::vector<Ref<Node>> _items;
+};
+
+}  // namespace marrowfen
