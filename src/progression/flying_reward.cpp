@@ -17,21 +17,28 @@ void Fly(ParticleName effect, Payment pay, Payment arrived) {
             arrived();
         }
     });
-    EffectManager::GetInstance().PlayParticle(effect, Vec3(0), Vec3(0), Vec3(0), std::move(payment));
+    EffectManager::GetInstance().PlayParticle(effect, Vec3(0), Vec3(0), Vec3(0),
+                                              std::move(payment));
 }
 
 }  // namespace
 
 void FlyMoney(float amount, Payment arrived) {
-    Fly(ParticleName::UIMoney, [amount] { GameDataManager::instance().AddMoney(amount); }, std::move(arrived));
+    Fly(
+        ParticleName::UIMoney, [amount] { GameDataManager::instance().AddMoney(amount); },
+        std::move(arrived));
 }
 
 void FlyDiamonds(int count, Payment arrived) {
-    Fly(ParticleName::UIDiamond, [count] { GameDataManager::instance().AddDiamond(count); }, std::move(arrived));
+    Fly(
+        ParticleName::UIDiamond, [count] { GameDataManager::instance().AddDiamond(count); },
+        std::move(arrived));
 }
 
 void FlyChips(int cardId, int count, Payment arrived) {
-    Fly(ParticleName::UICard, [cardId, count] { CardSystem::AddChips(cardId, count); }, std::move(arrived));
+    Fly(
+        ParticleName::UICard, [cardId, count] { CardSystem::AddChips(cardId, count); },
+        std::move(arrived));
 }
 
 void PlayRewardSound(Node& at) {

@@ -13,6 +13,8 @@ public:
     static void Describe(Fields<ProgressBar>& fields);
 
     float Value() const { return _value; }
+    // Shows with the next value.
+    void SetMax(float max) { _max = max; }
     // The fill travels there in the bar's own time.
     void SetValue(float value);
     void SetValueAtOnce(float value);

@@ -28,8 +28,10 @@ const TabLook kTabOff{{190, 68}, "#524aae", "#c4bfff", 30};
 }  // namespace
 
 void CardBag::Describe(Fields<CardBag>& fields) {
-    fields.Field("mToggleGroup", &CardBag::_toggleGroup).Field("mCardContent", &CardBag::_cardContent);
-    fields.Field("mTestBtnParent", &CardBag::_testBtnParent).Field("mGetCardBtn", &CardBag::_getCardBtn);
+    fields.Field("mToggleGroup", &CardBag::_toggleGroup)
+        .Field("mCardContent", &CardBag::_cardContent);
+    fields.Field("mTestBtnParent", &CardBag::_testBtnParent)
+        .Field("mGetCardBtn", &CardBag::_getCardBtn);
     fields.Action("OnShow", &CardBag::OnShow).Action("OnTab", &CardBag::OnTab);
     fields.Action("GoToBoxes", &CardBag::GoToBoxes).Action("Close", &CardBag::Close);
     fields.Action("LogFactor", &CardBag::LogFactor);
@@ -81,7 +83,8 @@ void CardBag::AddCard(const CardConfig& card) {
     Node& node = Instantiate(CardSystem::kCardTemplate, &_cardContent->Content());
     const CardData* owned = CardSystem::OwnedCard(card.id);
     CardSystem::ShowCard(node, card, owned);
-    const CardItemStruct detail{.card = &node, .isShowMessage = true, .isHad = owned != nullptr, .id = card.id};
+    const CardItemStruct detail{
+        .card = &node, .isShowMessage = true, .isHad = owned != nullptr, .id = card.id};
     node.At("Button").Get<Button>().onClick.Set(*this, [detail] {
         EventManager::OnShowCardItemUI().BroadCastEvent(UIConst::Popup_CardItemMessage, {detail});
     });
@@ -102,7 +105,8 @@ void CardBag::LogFactor(Button& debugButton) {
     using namespace CardSystem;
     const CardProperty washing = GetProperty(RoomType::ShuiFang);
     const std::array lines{
-        fmt::format("GetProperty---- {}   result.value  {}    addType   {}", EnumName(washing.name), washing.value, EnumName(washing.addType)),
+        fmt::format("GetProperty---- {}   result.value  {}    addType   {}", EnumName(washing.name),
+                    washing.value, EnumName(washing.addType)),
         fmt::format(" income {}", GetInCome(CardInComeType::Fund)),
         fmt::format(" cost {}", GetCost(CardCostType::CreateRoom)),
         fmt::format(" time {}", GetAddOffLineTime()),

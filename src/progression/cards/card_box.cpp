@@ -20,13 +20,21 @@ namespace {
 
 constexpr const char* kTomorrow = "明日可领";
 
-const auto& Boxes() { return GameConfigManager::instance().CardBoxConfigDic(); }
+const auto& Boxes() {
+    return GameConfigManager::instance().CardBoxConfigDic();
+}
 
-bool IsFree(const CardBoxConfig& box) { return box.id == CardSystem::kFreeBoxId; }
+bool IsFree(const CardBoxConfig& box) {
+    return box.id == CardSystem::kFreeBoxId;
+}
 
-CardBoxData& Record(const CardBoxConfig& box) { return GameDataManager::instance().GetData().CardBoxSaveDic.at(box.id); }
+CardBoxData& Record(const CardBoxConfig& box) {
+    return GameDataManager::instance().GetData().CardBoxSaveDic.at(box.id);
+}
 
-bool HasWatchedEnough(const CardBoxConfig& box) { return Record(box).curAdCount >= box.costAdCount; }
+bool HasWatchedEnough(const CardBoxConfig& box) {
+    return Record(box).curAdCount >= box.costAdCount;
+}
 
 void Enable(Button& button, bool enabled) {
     button.SetInteractable(enabled);
@@ -52,7 +60,9 @@ void CardBox::OnCreate() {
 }
 
 void CardBox::SetUpSlot(const CardBoxConfig& box) {
-    const auto show = [&](std::string_view path, std::string text) { Slot(box).At(path).Get<Text>().SetText(std::move(text)); };
+    const auto show = [&](std::string_view path, std::string text) {
+        Slot(box).At(path).Get<Text>().SetText(std::move(text));
+    };
     show("Image_Bg/Text_BoxName", box.name);
     show("ImageBg/Text_TotalCount", fmt::format("X{}", box.totalCount));
     show("ImageBg1/Text_xiYouCount", fmt::format("X{}", box.xiYouCount));
@@ -65,11 +75,17 @@ void CardBox::SetUpSlot(const CardBoxConfig& box) {
     }
 }
 
-Node& CardBox::Slot(const CardBoxConfig& box) const { return _parent->Child(box.type); }
+Node& CardBox::Slot(const CardBoxConfig& box) const {
+    return _parent->Child(box.type);
+}
 
-Button& CardBox::CostButton(const CardBoxConfig& box) const { return Slot(box).At("CostButton").Get<Button>(); }
+Button& CardBox::CostButton(const CardBoxConfig& box) const {
+    return Slot(box).At("CostButton").Get<Button>();
+}
 
-Button& CardBox::AdButton(const CardBoxConfig& box) const { return Slot(box).At("AdButton").Get<Button>(); }
+Button& CardBox::AdButton(const CardBoxConfig& box) const {
+    return Slot(box).At("AdButton").Get<Button>();
+}
 
 void CardBox::OnShow() {
     RefreshDiamonds();
@@ -88,7 +104,8 @@ void CardBox::RefreshDiamonds() {
         if (!IsFree(box)) {
             const bool affordable = diamonds >= box.costCount;
             Enable(CostButton(box), affordable);
-            CostButton(box).SetLabel(CardSystem::Colored(affordable ? "#731400" : "#FFFFFF", std::to_string(box.costCount)));
+            CostButton(box).SetLabel(CardSystem::Colored(affordable ? "#731400" : "#FFFFFF",
+                                                         std::to_string(box.costCount)));
         }
     }
 }
@@ -101,7 +118,9 @@ void CardBox::RefreshAdButton(const CardBoxConfig& box) const {
     node.At("Label").SetActive(!wantsAdvert);
     node.At("Image").SetActive(wantsAdvert);
     node.At("Label_AD").SetActive(wantsAdvert);
-    node.At("Label_AD").Get<Text>().SetText(fmt::format("免费\n{}/{}", Record(box).curAdCount, box.costAdCount));
+    node.At("Label_AD")
+        .Get<Text>()
+        .SetText(fmt::format("免费\n{}/{}", Record(box).curAdCount, box.costAdCount));
     button.SetLabel(anyLeft ? "领取" : kTomorrow);
     Enable(button, anyLeft);
 }
@@ -163,7 +182,9 @@ void CardBox::TakeFree(const CardBoxConfig& box) {
     }
 }
 
-bool CardBox::IsOpening() const { return _aniBg->IsActiveSelf(); }
+bool CardBox::IsOpening() const {
+    return _aniBg->IsActiveSelf();
+}
 
 // The cards are drawn before the animation, so that they are owed from the moment of payment.
 void CardBox::Open(const CardBoxConfig& box) {

@@ -46,7 +46,11 @@ CardItemStruct Credit(int id, int chips) {
     const CardData before = owned[id];
     AddChips(id, chips);
     const CardData after = owned.at(id);
-    return {.id = id, .lastChipCount = before.curChip, .curChipCount = after.curChip, .chipAddCount = chips, .lvAdd = after.curLv - before.curLv};
+    return {.id = id,
+            .lastChipCount = before.curChip,
+            .curChipCount = after.curChip,
+            .chipAddCount = chips,
+            .lvAdd = after.curLv - before.curLv};
 }
 
 std::vector<CardItemStruct> Credit(const CardList& cards) {
@@ -82,7 +86,8 @@ CardConfig GetCard(CardRarity type) {
 
 CardList DrawCards(const CardBoxConfig& box) {
     std::vector<CardRarity> slots(box.totalCount);
-    std::ranges::generate(slots, [&box] { return static_cast<CardRarity>(PickByWeight(box.odds)); });
+    std::ranges::generate(slots,
+                          [&box] { return static_cast<CardRarity>(PickByWeight(box.odds)); });
     Guarantee(slots, CardRarity::Rare, box.xiYouCount);
     Guarantee(slots, CardRarity::Epic, box.shiShiCount);
     CardList cards(slots.size());
@@ -99,7 +104,8 @@ void OweCards(CardList cards) {
 
 std::vector<CardItemStruct> CollectCards(const CardList& cards) {
     const Opening opening = std::exchange(Shared<Opening>(), {});
-    if (!opening.credit || !std::ranges::equal(cards, opening.cards, {}, &CardConfig::id, &CardConfig::id)) {
+    if (!opening.credit ||
+        !std::ranges::equal(cards, opening.cards, {}, &CardConfig::id, &CardConfig::id)) {
         return Credit(cards);
     }
     opening.credit();

@@ -18,21 +18,29 @@ using namespace CardSystem;
 constexpr float kSecondsPerChip = 0.5F;
 constexpr float kSecondsToRead = 1;
 
-const CardConfig& Row(int id) { return GameConfigManager::instance().CardConfigDic().at(id); }
+const CardConfig& Row(int id) {
+    return GameConfigManager::instance().CardConfigDic().at(id);
+}
 
 void Write(const Node& sheet, std::string_view path, std::string text) {
     sheet.At(path).Get<Text>().SetText(std::move(text));
 }
 
-std::string LevelText(int lv) { return fmt::format("{}级", lv); }
+std::string LevelText(int lv) {
+    return fmt::format("{}级", lv);
+}
 
 // What both sheets have: ground, outline, description and the bonus's picture.
 void DressSheet(const Node& sheet, const CardConfig& card, bool isHad) {
     auto& ground = sheet.Get<Image>();
     ground.SetColor(Color::FromHex(ColorOf(ColorBgStrings, card)));
     ground.SetGrey(!isHad);
-    sheet.At("Image_Outline").Get<Image>().SetColor(Color::FromHex(isHad ? ColorOf(ColorOutlineStrings, card) : kGrayOutline));
-    Write(sheet, "Text_Des", Colored(isHad ? ColorOf(ColorDesStrings, card) : GrayColor, card.des.empty() ? "描述" : card.des));
+    sheet.At("Image_Outline")
+        .Get<Image>()
+        .SetColor(Color::FromHex(isHad ? ColorOf(ColorOutlineStrings, card) : kGrayOutline));
+    Write(sheet, "Text_Des",
+          Colored(isHad ? ColorOf(ColorDesStrings, card) : GrayColor,
+                  card.des.empty() ? "描述" : card.des));
     auto& icon = sheet.At("Bonus/Image").Get<Image>();
     icon.LoadSprite(AttributeIconPath(card));
     icon.SetNativeSize();
@@ -42,8 +50,10 @@ void DressSheet(const Node& sheet, const CardConfig& card, bool isHad) {
 }  // namespace
 
 void CardItemMessage::Describe(Fields<CardItemMessage>& fields) {
-    fields.Field("mMessageBg", &CardItemMessage::_messageBg).Field("mLvUpBg", &CardItemMessage::_lvUpBg);
-    fields.Field("mCardItem", &CardItemMessage::_cardItem).Field("mButton", &CardItemMessage::_button);
+    fields.Field("mMessageBg", &CardItemMessage::_messageBg)
+        .Field("mLvUpBg", &CardItemMessage::_lvUpBg);
+    fields.Field("mCardItem", &CardItemMessage::_cardItem)
+        .Field("mButton", &CardItemMessage::_button);
     fields.Field("mSkipButton", &CardItemMessage::_skipButton);
     fields.Action("NextSheet", &CardItemMessage::NextSheet);
 }
@@ -100,7 +110,9 @@ Routine CardItemMessage::ShowCardLvUp(int listIndex) {
     for (; listIndex < std::ssize(_showCardList); ++listIndex) {
         _gotCardIndex = listIndex + 1;
         BeginSheet(_showCardList[listIndex]);
-        const float wait = static_cast<float>(_showCardList[listIndex].chipAddCount) * kSecondsPerChip + kSecondsToRead;
+        const float wait =
+            static_cast<float>(_showCardList[listIndex].chipAddCount) * kSecondsPerChip +
+            kSecondsToRead;
         Log::Debug("time {}", wait);
         co_await Seconds(wait);
     }
@@ -112,7 +124,8 @@ void CardItemMessage::BeginSheet(const CardItemStruct& entry) {
     const CardData* owned = OwnedCard(entry.id);
     const CardData after{entry.curChipCount, owned ? owned->curLv : entry.lvAdd};
     const CardData before{entry.lastChipCount, after.curLv - entry.lvAdd};
-    Log::Debug("抽卡前碎片数： {}当前碎片数：{}抽卡数：{}", before.curChip, after.curChip, entry.chipAddCount);
+    Log::Debug("抽卡前碎片数： {}当前碎片数：{}抽卡数：{}", before.curChip, after.curChip,
+               entry.chipAddCount);
     ShowCard(*_cardItem, card, &before);
     DressSheet(*_lvUpBg, card, true);
     Write(*_lvUpBg, "Text_Level", LevelText(before.curLv));
@@ -120,11 +133,14 @@ void CardItemMessage::BeginSheet(const CardItemStruct& entry) {
     Write(*_lvUpBg, "Bonus/Text", BonusRangeText(card, before.curLv, after.curLv));
     _button->SetInteractable(false);
     _filling.Stop();
-    _filling = FillChips(card, before, after).ThenCall([this, &card, after] { FinishSheet(card, after); }).Play(*this);
+    _filling = FillChips(card, before, after)
+                   .ThenCall([this, &card, after] { FinishSheet(card, after); })
+                   .Play(*this);
 }
 
 // The bar fills chip by chip, and empties at each level.
-Tween CardItemMessage::FillChips(const CardConfig& card, const CardData& before, const CardData& after) const {
+Tween CardItemMessage::FillChips(const CardConfig& card, const CardData& before,
+                                 const CardData& after) const {
     auto& bar = _cardItem->At("Image_Bg/Slider").Get<ProgressBar>();
     const auto seconds = [](int chips) { return static_cast<float>(chips) * kSecondsPerChip; };
     Tween filling;
@@ -133,7 +149,8 @@ Tween CardItemMessage::FillChips(const CardConfig& card, const CardData& before,
         const int missing = GetCurLvTotalChip(lv, card.chipFactor) - std::exchange(held, 0);
         filling.Then(FillTo(bar, 1, seconds(missing))).ThenCall([&bar] { bar.SetValueAtOnce(0); });
     }
-    return filling.Then(FillTo(bar, ChipShare(card, after), seconds(after.curChip - held)).Eased(Ease::Linear));
+    return filling.Then(
+        FillTo(bar, ChipShare(card, after), seconds(after.curChip - held)).Eased(Ease::Linear));
 }
 
 void CardItemMessage::FinishSheet(const CardConfig& card, const CardData& after) const {

@@ -34,7 +34,8 @@ void PoseFlip(Node& card, float share) {
 void DrawCards::Describe(Fields<DrawCards>& fields) {
     fields.Field("mCardContent", &DrawCards::_cardContent).Field("card", &DrawCards::_card);
     fields.Field("mCloseBtn", &DrawCards::_closeBtn).Field("mOpenBtn", &DrawCards::_openBtn);
-    fields.Field("mEventMask", &DrawCards::_eventMask).Field("maxViewHeight", &DrawCards::_maxViewHeight);
+    fields.Field("mEventMask", &DrawCards::_eventMask)
+        .Field("maxViewHeight", &DrawCards::_maxViewHeight);
     fields.Action("OpenAll", &DrawCards::OpenAll).Action("OnHide", &DrawCards::OnHide);
 }
 MARROWFEN_COMPONENT(DrawCards);
@@ -76,9 +77,13 @@ void DrawCards::FitViewToCards() const {
     _cardContent->SetPosition(1);
 }
 
-Node& DrawCards::CardAt(int i) const { return _cardContent->Content().Child(i).At("CardItem"); }
+Node& DrawCards::CardAt(int i) const {
+    return _cardContent->Content().Child(i).At("CardItem");
+}
 
-bool DrawCards::IsFaceDown(int i) const { return CardAt(i).At("Button").Get<Button>().IsInteractable(); }
+bool DrawCards::IsFaceDown(int i) const {
+    return CardAt(i).At("Button").Get<Button>().IsInteractable();
+}
 
 void DrawCards::ShowOneCard(int i) {
     Log::Info("翻卡 {}", _gotCardsList.at(i).id);
@@ -93,9 +98,11 @@ void DrawCards::Flip(int i) {
     card.At("Line").SetActive(true);
     card.GetInChildren<ParticleSystem>().Restart();
     PoseFlip(card, 0);
-    Tween::Over(_timer, [&card](float share) { PoseFlip(card, share); })
-        .ThenCall([this, i] { OnFlipped(i); })
-        .Play(button);
+    Tween::Over(_timer, [&card](float share) {
+        PoseFlip(card, share);
+    }).ThenCall([this, i] {
+          OnFlipped(i);
+      }).Play(button);
 }
 
 void DrawCards::OnFlipped(int i) {

@@ -22,19 +22,31 @@ class TimerLink final : public CardTimerLink {
     void SaveTimeSinceStart() override { CardSystem::SaveTimeSinceStart(); }
 };
 
-CardBoxData& Record() { return GameDataManager::instance().GetData().CardBoxSaveDic.at(kFreeBoxId); }
+CardBoxData& Record() {
+    return GameDataManager::instance().GetData().CardBoxSaveDic.at(kFreeBoxId);
+}
 
-const std::vector<int>& Waits() { return GameConfigManager::instance().CardBoxConfigDic().at(kFreeBoxId).time; }
+const std::vector<int>& Waits() {
+    return GameConfigManager::instance().CardBoxConfigDic().at(kFreeBoxId).time;
+}
 
-bool IsAnyLeftToday() { return Record().curTimerIndex < std::ssize(Waits()); }
+bool IsAnyLeftToday() {
+    return Record().curTimerIndex < std::ssize(Waits());
+}
 
 }  // namespace
 
-std::unique_ptr<CardTimerLink> MakeTimerLink() { return std::make_unique<TimerLink>(); }
+std::unique_ptr<CardTimerLink> MakeTimerLink() {
+    return std::make_unique<TimerLink>();
+}
 
-void StartTimer() { Shared<Timer>().isRunning = true; }
+void StartTimer() {
+    Shared<Timer>().isRunning = true;
+}
 
-void StopTimer() { Shared<Timer>().isRunning = false; }
+void StopTimer() {
+    Shared<Timer>().isRunning = false;
+}
 
 void SaveTimeSinceStart() {
     auto& timer = Shared<Timer>();
@@ -67,7 +79,9 @@ void SetBoxFreeTime() {
     }
 }
 
-const std::string& BoxFreeTime() { return Shared<Timer>().announced; }
+const std::string& BoxFreeTime() {
+    return Shared<Timer>().announced;
+}
 
 std::string FormatTime(int seconds) {
     const int hours = seconds / 3600 % 24;

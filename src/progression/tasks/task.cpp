@@ -80,7 +80,9 @@ void Task::FillRow(Node& row, const TaskData& task) {
     auto& bar = detail.At("progress_group/progressor").Get<ProgressBar>();
     bar.SetMax(static_cast<float>(target));
     bar.SetValue(static_cast<float>(task.value));
-    detail.At("progress_group/progress_target_text").Get<Text>().SetText(fmt::format("{}/{}", task.value, target));
+    detail.At("progress_group/progress_target_text")
+        .Get<Text>()
+        .SetText(fmt::format("{}/{}", task.value, target));
 
     auto& button = row.GetInChildren<Button>();
     Dress(button, task.value >= target ? kClaim : kGo);
@@ -95,6 +97,8 @@ void Task::OnRowClick(int taskId) {
     }
 }
 
-void Task::Close() const { GetNode().Get<Popup>().Hide(); }
+void Task::Close() const {
+    GetNode().Get<Popup>().Hide();
+}
 
 }  // namespace marrowfen

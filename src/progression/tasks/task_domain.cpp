@@ -15,15 +15,19 @@ namespace {
 
 template <class T>
 T* FirstUnbuilt(const std::vector<Ref<T>>& things) {
-    const auto found = std::ranges::find_if(things, [](const Ref<T>& thing) { return !thing->IsBuilt; });
+    const auto found =
+        std::ranges::find_if(things, [](const Ref<T>& thing) { return !thing->IsBuilt; });
     return found != things.end() ? found->Get() : nullptr;
 }
 
-bool IsOpen(const Room& room) { return room.IsBuilt && room.Parent().IsBuilt; }
+bool IsOpen(const Room& room) {
+    return room.IsBuilt && room.Parent().IsBuilt;
+}
 
 Room* FirstClosedRoom(RoomID id) {
     const auto& rooms = GameManager::GetInstance().GetRoomsByRoomId(id);
-    const auto found = std::ranges::find_if(rooms, [](const Ref<Room>& room) { return !IsOpen(*room); });
+    const auto found =
+        std::ranges::find_if(rooms, [](const Ref<Room>& room) { return !IsOpen(*room); });
     return found != rooms.end() ? found->Get() : nullptr;
 }
 
@@ -55,7 +59,9 @@ std::optional<int> SumOverRooms(int taskId, RoomID roomId, Count count) {
 // Building id, count.
 class BuildBuildingDomain final : public TaskDomain {
 public:
-    explicit BuildBuildingDomain(const TaskConfig& config) : TaskDomain(config) { targetValue = Field(1); }
+    explicit BuildBuildingDomain(const TaskConfig& config) : TaskDomain(config) {
+        targetValue = Field(1);
+    }
 
     std::optional<int> Progress() const override {
         const auto& buildings = GameDataManager::instance().GetBuildingsData(_buildingId);
@@ -67,7 +73,8 @@ public:
     }
 
     bool GotoTarget() const override {
-        const Building* building = FirstUnbuilt(GameManager::GetInstance().GetBuildings(_buildingId));
+        const Building* building =
+            FirstUnbuilt(GameManager::GetInstance().GetBuildings(_buildingId));
         if (building) {
             Offer(*building);
         }
@@ -81,7 +88,9 @@ private:
 // Room id, count.
 class BuildRoomDomain final : public TaskDomain {
 public:
-    explicit BuildRoomDomain(const TaskConfig& config) : TaskDomain(config) { targetValue = Field(1); }
+    explicit BuildRoomDomain(const TaskConfig& config) : TaskDomain(config) {
+        targetValue = Field(1);
+    }
 
     std::optional<int> Progress() const override {
         return SumOverRooms(taskId, _roomId, [](const RoomData&) { return 1; });
@@ -95,7 +104,8 @@ public:
         }
         const Building& building = wanted->Parent();
         if (building.IsBuilt) {
-            EventManager::OnShowRoomUI().BroadCastEvent(building.id, building.index, FirstUnbuilt(building.rooms)->index);
+            EventManager::OnShowRoomUI().BroadCastEvent(building.id, building.index,
+                                                        FirstUnbuilt(building.rooms)->index);
         } else {
             Offer(building);
         }
@@ -109,10 +119,14 @@ private:
 // Room id, item id, count, level.
 class LvUpItemDomain final : public TaskDomain {
 public:
-    explicit LvUpItemDomain(const TaskConfig& config) : TaskDomain(config) { targetValue = Field(2); }
+    explicit LvUpItemDomain(const TaskConfig& config) : TaskDomain(config) {
+        targetValue = Field(2);
+    }
 
     std::optional<int> Progress() const override {
-        const auto isDone = [this](const ItemData& item) { return item.id == _itemID && item.Lv >= _needLv; };
+        const auto isDone = [this](const ItemData& item) {
+            return item.id == _itemID && item.Lv >= _needLv;
+        };
         return SumOverRooms(taskId, _roomID, [&](const RoomData& room) {
             return static_cast<int>(std::ranges::count_if(room.items, isDone));
         });
@@ -122,7 +136,8 @@ public:
         for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
             const Room& room = item->Parent();
             if (item->id == _itemID && item->Lv < _needLv && room.id == _roomID && IsOpen(room)) {
-                EventManager::OnShowBagUI().BroadCastEvent(room.Parent().id, room.Parent().index, room.index, item->index());
+                EventManager::OnShowBagUI().BroadCastEvent(room.Parent().id, room.Parent().index,
+                                                           room.index, item->index());
                 return true;
             }
         }
@@ -142,9 +157,13 @@ private:
 // Role id, count.
 class HireWorkerDomain final : public TaskDomain {
 public:
-    explicit HireWorkerDomain(const TaskConfig& config) : TaskDomain(config) { targetValue = Field(1); }
+    explicit HireWorkerDomain(const TaskConfig& config) : TaskDomain(config) {
+        targetValue = Field(1);
+    }
 
-    std::optional<int> Progress() const override { return GameDataManager::instance().GetWorkerNumById(_roleId); }
+    std::optional<int> Progress() const override {
+        return GameDataManager::instance().GetWorkerNumById(_roleId);
+    }
 
     bool GotoTarget() const override {
         EventManager::OnPopUI().BroadCastEvent(UIConst::Popup_ZhaoMu);
@@ -172,7 +191,8 @@ public:
         const Item* lowest = nullptr;
         for (const ItemID id : _eventItemIDs) {
             for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
-                if (item->id == id && IsOpen(item->Parent()) && (!lowest || item->Lv < lowest->Lv)) {
+                if (item->id == id && IsOpen(item->Parent()) &&
+                    (!lowest || item->Lv < lowest->Lv)) {
                     lowest = item.Get();
                 }
             }
@@ -223,20 +243,13 @@ int TaskDomain::NumberAt(size_t index) const {
 
 std::unique_ptr<TaskDomain> TaskDomain::Create(const TaskConfig& config) {
     switch (config.taskType) {
-        case TaskType::BuildBuilding:
-            return std::make_unique<BuildBuildingDomain>(config);
-        case TaskType::BuildRoom:
-            return std::make_unique<BuildRoomDomain>(config);
-        case TaskType::LvUpItem:
-            return std::make_unique<LvUpItemDomain>(config);
-        case TaskType::HireWorker:
-            return std::make_unique<HireWorkerDomain>(config);
-        case TaskType::CompleteEvent:
-            return std::make_unique<CompleteEventDomain>(config);
-        case TaskType::UnLockMap:
-            return std::make_unique<UnLockMapDomain>(config);
-        default:
-            return std::make_unique<TaskDomain>(config);
+        case TaskType::BuildBuilding: return std::make_unique<BuildBuildingDomain>(config);
+        case TaskType::BuildRoom: return std::make_unique<BuildRoomDomain>(config);
+        case TaskType::LvUpItem: return std::make_unique<LvUpItemDomain>(config);
+        case TaskType::HireWorker: return std::make_unique<HireWorkerDomain>(config);
+        case TaskType::CompleteEvent: return std::make_unique<CompleteEventDomain>(config);
+        case TaskType::UnLockMap: return std::make_unique<UnLockMapDomain>(config);
+        default: return std::make_unique<TaskDomain>(config);
     }
 }
 

@@ -16,13 +16,19 @@ class ManagerLink final : public TaskLink {
     void UpdateBuildRoomTask() override { TaskManager::instance().UpdateBuildRoomTask(); }
     void UpdateLvUpItemTask() override { TaskManager::instance().UpdateLvUpItemTask(); }
     void UpdateHireWorkerTask() override { TaskManager::instance().UpdateHireWorkerTask(); }
-    void UpdateNormalTask(TaskType type, int count) override { TaskManager::instance().UpdateNormalTask(type, count); }
-    void UpdateCompleteEventTask(ItemID used) override { TaskManager::instance().UpdateCompleteEventTask(used); }
+    void UpdateNormalTask(TaskType type, int count) override {
+        TaskManager::instance().UpdateNormalTask(type, count);
+    }
+    void UpdateCompleteEventTask(ItemID used) override {
+        TaskManager::instance().UpdateCompleteEventTask(used);
+    }
 };
 
 }  // namespace
 
-std::unique_ptr<TaskLink> TaskManager::MakeLink() { return std::make_unique<ManagerLink>(); }
+std::unique_ptr<TaskLink> TaskManager::MakeLink() {
+    return std::make_unique<ManagerLink>();
+}
 
 MapData& TaskManager::Campus() {
     MapData& current = GameDataManager::instance().GetMapData();
@@ -41,7 +47,9 @@ const TaskManager::Rules& TaskManager::TaskDic() {
     return _rules;
 }
 
-const std::vector<TaskData>& TaskManager::OpenTasks() { return Campus().tasks; }
+const std::vector<TaskData>& TaskManager::OpenTasks() {
+    return Campus().tasks;
+}
 
 bool TaskManager::CanClaim(int taskId) {
     const std::vector<TaskData>& open = OpenTasks();
@@ -98,7 +106,8 @@ void TaskManager::UpdateCompleteEventTask(ItemID itemID) {
 }
 
 void TaskManager::Recompute(TaskType type) {
-    Update(type, [](const TaskDomain& rule, int progress) { return rule.Progress().value_or(progress); });
+    Update(type,
+           [](const TaskDomain& rule, int progress) { return rule.Progress().value_or(progress); });
 }
 
 void TaskManager::Update(TaskType type, const NewProgress& newProgress) {
