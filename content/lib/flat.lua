@@ -102,7 +102,7 @@ function patterns.grid(a, y, color)
     for z = a[2] + 2, a[4] - 1, 2 do
         lines[#lines + 1] = flat.fill({ a[1], z - 0.06, a[3], z + 0.06 }, y, grout)
     end
-    return lines
+    return s.detail(lines)
 end
 
 function patterns.carpet(a, y, color)
@@ -119,9 +119,9 @@ function patterns.flagstones(a, y, color)
     end)
 end
 
--- A surface with one of the patterns above, which drops out when seen from afar.
+-- A surface with one of the patterns above.
 function flat.surface(a, y, color, pattern)
-    return { flat.fill(a, y, color), s.detail(patterns[pattern](a, y + flat.STEP, color)) }
+    return { flat.fill(a, y, color), patterns[pattern](a, y + flat.STEP, color) }
 end
 
 return flat

@@ -11,9 +11,26 @@ local building_shell = {}
 
 local THICK = walls.THICKNESS
 local GABLE_WIDTH, GABLE_DEPTH = 15, 3
+-- A room this near an outer wall stands against it.
+local AGAINST = 2
+
+-- Windows go only where a room will stand, whose own wall then covers them whole.
+local function windows(plan, style)
+    local north, west = {}, {}
+    for _, placed in ipairs(plan.rooms) do
+        local floor = placed.floor
+        if floor[4] + AGAINST > plan.slab[4] then
+            table.insert(north, walls.windows(floor[1], floor[3], {}, style))
+        end
+        if floor[1] < AGAINST then
+            table.insert(west, walls.windows(floor[2], floor[4], {}, style))
+        end
+    end
+    return { walls.along_x(plan.slab[4] - THICK, north), walls.along_z(THICK, west) }
+end
 
 local function outer_wall(length, openings, style)
-    local parts = { walls.windows(1, length - 1, openings, style) }
+    local parts = {}
     for _, stretch in ipairs(area.stretches(0, length, openings)) do
         parts[#parts + 1] = walls.tall(stretch[1], stretch[2], style)
     end
@@ -87,6 +104,7 @@ function building_shell.model(plan, openings, style)
         flat.surface(area.grown(slab, -0.7), level.slab, style.corridor, "flagstones"),
         walls.along_x(slab[4] - THICK, outer_wall(slab[3], openings.north, style)),
         walls.along_z(THICK, outer_wall(slab[4], openings.west, style)),
+        windows(plan, style),
         greenery,
     }
 end

@@ -4,7 +4,7 @@ local area = require("lib.area")
 
 local floor_plan = {}
 
-local AISLE, CORRIDOR = 5, 9
+local AISLE, CORRIDOR = 6, 9
 local PORCH, SIDE_PASSAGE, OUTER_WALL = 6, 4, 1
 
 local function split(rooms, counts)
