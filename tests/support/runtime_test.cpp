@@ -25,8 +25,22 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(_path, ignored);
 }
 
+LogRecord::LogRecord() {
+    Log::SetListener([this](Log::Level, std::string_view line) { _lines.emplace_back(line); });
+}
+
+LogRecord::~LogRecord() {
+    Log::SetListener(nullptr);
+}
+
+int LogRecord::Count(std::string_view text) const {
+    const auto holdsText = [text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    };
+    return static_cast<int>(std::ranges::count_if(_lines, holdsText));
+}
+
 RuntimeTest::RuntimeTest() {
-    Log::SetListener([this](Log::Level, std::string_view line) { _log.emplace_back(line); });
     options.profileDir = profile.Path();
     options.wallClock = [this] { return static_cast<int64_t>(wallClockMs); };
     Restart();
@@ -34,7 +48,6 @@ RuntimeTest::RuntimeTest() {
 
 RuntimeTest::~RuntimeTest() {
     EndRuntime();
-    Log::SetListener(nullptr);
 }
 
 void RuntimeTest::EndRuntime() {
@@ -65,13 +78,6 @@ void RuntimeTest::RunSeconds(float seconds) {
 
 Node& RuntimeTest::Build(std::string_view description, Node* parent) {
     return Template(Json::Parse(description), "test").Instantiate(parent);
-}
-
-int RuntimeTest::Logged(std::string_view text) const {
-    const auto holdsText = [text](const std::string& line) {
-        return line.find(text) != std::string::npos;
-    };
-    return static_cast<int>(std::ranges::count_if(_log, holdsText));
 }
 
 void RuntimeTest::ExpectFailure(std::string_view text) {

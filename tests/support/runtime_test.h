@@ -32,6 +32,21 @@ private:
     std::string _path;
 };
 
+// Keeps every line that is logged while it lives.
+class LogRecord {
+public:
+    LogRecord();
+    LogRecord(const LogRecord&) = delete;
+    LogRecord& operator=(const LogRecord&) = delete;
+    ~LogRecord();
+
+    // How many lines hold the text.
+    int Count(std::string_view text) const;
+
+private:
+    std::vector<std::string> _lines;
+};
+
 class RuntimeTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0F / 60;
@@ -47,7 +62,7 @@ protected:
     static Node& Build(std::string_view description, Node* parent = nullptr);
 
     // How many log lines so far hold the text.
-    int Logged(std::string_view text) const;
+    int Logged(std::string_view text) const { return _log.Count(text); }
     // Checks that exactly one more failure was caught, and that its message holds the text.
     void ExpectFailure(std::string_view text);
 
@@ -60,7 +75,7 @@ protected:
 private:
     void EndRuntime();
 
-    std::vector<std::string> _log;
+    LogRecord _log;
     int _expectedFailures = 0;
 };
 

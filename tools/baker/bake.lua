@@ -24,4 +24,6 @@ for _, stage in ipairs({ "steps", "checks" }) do
     end
 end
 
+-- By this list the game can tell, as it starts, that its content is whole.
+baker.emit("Index", baker.paths(""), "tools/baker/bake.lua")
 files.write_resources(output, baker.resources)

@@ -18,6 +18,7 @@ public:
     // The fill travels there in the bar's own time.
     void SetValue(float value);
     void SetValueAtOnce(float value);
+    void SetTravelTime(float seconds) { _seconds = seconds; }
 
 private:
     void OnCreate() override;

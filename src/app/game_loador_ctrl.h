@@ -1,0 +1,22 @@
+// A loading overlay that a scene can carry to cover the last of the managers' set-up. It goes by
+// itself once loading is done.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace marrowfen {
+
+class ProgressBar;
+
+class GameLoadorCtrl final : public Component {
+public:
+    static void Describe(Fields<GameLoadorCtrl>& fields);
+
+private:
+    void OnFirstFrame() override;
+    Routine OnProgress();
+
+    Ref<ProgressBar> _bar;
+};
+
+}  // namespace marrowfen

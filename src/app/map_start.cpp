@@ -1,0 +1,69 @@
+#include "app/map_start.h"
+
+#include "core/constants/config.h"
+#include "core/events/event_manager.h"
+#include "core/global.h"
+#include "core/tutorial_link.h"
+#include "engine/content/template.h"
+#include "services/network/network_manager.h"
+#include "world/clock/time_manager.h"
+#include "world/game_manager.h"
+
+namespace marrowfen {
+namespace {
+
+constexpr float kResetDelay = 0.2F;
+constexpr int kHeartbeatSeconds = 20;
+constexpr float kRubbishDelay = 5;
+
+Routine InitCanvas() {
+    // OWNERS: when there is no master canvas, create the canvases; then obtain GuideManager,
+    // PopUpManager and AdsManager.
+    TimeManager::GetInstance().StartCheckOffline();
+    co_await Seconds(kResetDelay);
+    // OWNERS: TaskManager's ResetTask(); AdsManager's ResetPosition();
+    EventManager::OnResetUI().BroadCastEvent();
+    Links().staffing->CheckWorker();
+    // OWNERS: await SpecialEvent().
+}
+
+Routine GameHeart() {
+    for (bool isFirstSend = true;; isFirstSend = false) {
+        NetworkManager::GetInstance().PostGame(isFirstSend, isFirstSend);
+        if (isFirstSend) {
+            GameManager::IsInit() = true;
+        } else {
+            Config::onlineTime() += kHeartbeatSeconds;
+        }
+        NetworkManager::GetInstance().GetServerTime();
+        co_await Seconds(kHeartbeatSeconds);
+    }
+}
+
+bool IsFreePlay() {
+    return Global::IsLoadDone() && Tutorial().IsStart() && !Tutorial().IsRunning();
+}
+
+Routine CreateCurMapRubbish(GameManager& manager) {
+    Routine gate = WaitUntil(IsFreePlay, 1);
+    co_await gate;
+    for (const Ref<Building>& dormitory : manager.GetBuildings(BuildingID::Dormitory)) {
+        dormitory->InitRubbishUI();
+    }
+    co_await Seconds(kRubbishDelay);
+    for (const Ref<Building>& dormitory : manager.GetBuildings(BuildingID::Dormitory)) {
+        dormitory->StartCreateRubbish();
+    }
+}
+
+}  // namespace
+
+void MapStart::StartRoutines(GameManager& manager) {
+    manager.Start(InitCanvas());
+    manager.Start(GameHeart());
+    // OWNERS: manager.Start(FirstOpenSevenLoginUI());
+    manager.Start(CreateCurMapRubbish(manager));
+    // OWNERS: manager.Start(ChangeMapGuide());
+}
+
+}  // namespace marrowfen
