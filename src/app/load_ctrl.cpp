@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/progress_bar.h"
+#include "progression/cards/free_box.h"
 #include "services/analytics.h"
 #include "services/network/network_manager.h"
 #include "services/sdk/sdk_start.h"
@@ -20,7 +21,8 @@ constexpr float kMatchOnWideScreens = 0.7F;
 constexpr float kHalf = 0.5F;
 
 void RunDailyResets() {
-    // OWNERS: CardSystem::RefreshBoxGetCounts(), then AdsManager's ClearAdCounts().
+    CardSystem::RefreshBoxGetCounts();
+    // OWNERS: AdsManager's ClearAdCounts().
 }
 
 bool IsCampusReady() {
@@ -74,7 +76,7 @@ Routine LoadCtrl::OnProgress() {
         co_await Seconds(kLoadingPollSeconds);
     }
     FinishLoadingBar(*_bar);
-    // OWNERS: CardSystem::StartTimer();
+    CardSystem::StartTimer();
     co_await Seconds(1);
     Log::Info("loading Destroy");
     GetNode().Destroy();

@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/tutorial_link.h"
 #include "engine/content/template.h"
+#include "progression/tasks/task_manager.h"
 #include "services/network/network_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
@@ -21,7 +22,8 @@ Routine InitCanvas() {
     // PopUpManager and AdsManager.
     TimeManager::GetInstance().StartCheckOffline();
     co_await Seconds(kResetDelay);
-    // OWNERS: TaskManager's ResetTask(); AdsManager's ResetPosition();
+    TaskManager::instance().ResetTask();
+    // OWNERS: AdsManager's ResetPosition();
     EventManager::OnResetUI().BroadCastEvent();
     Links().staffing->CheckWorker();
     // OWNERS: await SpecialEvent().

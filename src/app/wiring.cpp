@@ -2,6 +2,8 @@
 
 #include "app/map_start.h"
 #include "presentation/clock_link.h"
+#include "progression/cards/free_box.h"
+#include "progression/tasks/task_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/world_economy.h"
 
@@ -27,7 +29,9 @@ void ConnectLayers() {
     ConnectCampus(std::make_unique<WorldCampusLink>());
     ConnectGameClock(std::make_unique<GameClockLink>());
     Links().mapStart = std::make_unique<MapStart>();
-    // OWNERS: tasks, staffing (and WorkManager::Init), specialEvents, cardTimer, ConnectTutorial.
+    Links().tasks = TaskManager::MakeLink();
+    Links().cardTimer = CardSystem::MakeTimerLink();
+    // OWNERS: staffing (and WorkManager::Init), specialEvents, ConnectTutorial.
 }
 
 void StartGame() {

@@ -58,7 +58,8 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
     add("--stage", "First store a save: new, without the tutorial; or fully built and staffed",
         [&options](const std::string& stage) {
             options.save =
-                (stage == "new" ? Staging::SaveWithoutTutorial() : Staging::FullyBuiltSave()).Dump();
+                (stage == "new" ? Staging::SaveWithoutTutorial() : Staging::FullyBuiltSave())
+                    .Dump();
         })
         ->check(CLI::IsMember({"new", "built"}));
     add("--adverts", "How adverts end; default reward",

@@ -44,7 +44,8 @@ std::vector<Vec3> PointsToTry(const std::vector<BoxCollider*>& colliders) {
     std::vector<Vec3> points;
     for (const float reach : {0.0F, 0.2F, 0.4F}) {
         for (const BoxCollider* box : colliders) {
-            for (const Vec3 way : {Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(-1, 0, -1)}) {
+            for (const Vec3 way :
+                 {Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(-1, 0, -1)}) {
                 points.push_back(box->GetNode().ToWorld(box->center + way * reach * box->size));
             }
         }

@@ -5,7 +5,6 @@
 #include "data/config/game_config_manager.h"
 #include "drive/driver.h"
 #include "drive/observe.h"
-#include "engine/widgets/popup.h"
 #include "engine/base/enum_names.h"
 #include "engine/content/resources.h"
 #include "engine/input/drag_camera.h"
@@ -13,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/widgets/popup.h"
 
 namespace marrowfen::Staging {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "engine/base/json.h"
 #include "engine/base/geometry.h"
+#include "engine/base/json.h"
 
 namespace marrowfen {
 class Driver;
