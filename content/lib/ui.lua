@@ -30,6 +30,18 @@ function ui.icon(options)
     })
 end
 
+-- A text that shows entry number `key` of the text table.
+function ui.caption(options)
+    local text = {}
+    for option, value in pairs(options) do
+        text[option] = value
+    end
+    text.key = nil
+    text.text = assert(require("tables.texts")[options.key], "the text table lacks a caption")
+    text.with = { type = "Caption", key = "text_" .. options.key }
+    return parts.text(text)
+end
+
 -- A white panel with a lip: a row of a list, or a block of a pop-up.
 function ui.card(options)
     local sprite = art.sprite(60, {
@@ -166,6 +178,25 @@ end
 -- One that plays an advert.
 function ui.advert_button(options)
     return chunky_button(options, options.color or theme.blue, "play")
+end
+
+-- One that costs money: the child "Verb" (text number `verb`, if any) above "Price/Label".
+function ui.cost_button(options)
+    local part = button_part(options, theme.green, art.key(26), "Price/Label")
+    local verb = { "Verb", font = 28, outline = "#00000038", anchor = "center", at = { 0, 25 } }
+    verb.key = options.verb
+    part.keys = "on_click verb"
+    part.before = {
+        options.verb and ui.caption(verb) or ui.text(verb),
+        ui.row({
+            "Price",
+            at = { 0, -15 },
+            gap = 6,
+            ui.icon({ icon = "money", size = 34 }),
+            ui.text({ "Label", text = "0", font = 30, outline = "#00000038" }),
+        }),
+    }
+    return parts.build(options, part)
 end
 
 function ui.round_button(options)

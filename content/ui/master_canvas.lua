@@ -1,0 +1,16 @@
+-- The canvas that carries the game's interface from one campus to the next. Pop-ups are added after
+-- its children, and so cover them.
+local ui = require("lib.ui")
+
+return {
+    ["Prefabs/UI/MasterCanvas"] = ui.canvas({
+        "MasterCanvas",
+        master = true,
+        ui.node({ "ObjectUI", anchor = "fill", taps = false }),
+        { template = "Prefabs/UI/Main" },
+        { template = "Prefabs/UI/Top" },
+        { template = "Prefabs/UI/LvUpPanel" },
+    }),
+    -- Canvases draw straight to the screen, so their camera only marks the point of view.
+    ["Prefabs/UI/UICamera"] = { components = { { type = "Camera", draws = false } } },
+}

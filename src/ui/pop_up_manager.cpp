@@ -1,0 +1,77 @@
+#include "ui/pop_up_manager.h"
+
+#include <array>
+
+#include "core/constants/ui_const.h"
+#include "core/events/event_manager.h"
+#include "ui/purchase_popup.h"
+#include "ui/toast.h"
+
+namespace marrowfen {
+namespace {
+
+using namespace UIConst;
+
+// Made one a frame, so that none has to be built at the moment it is opened.
+constexpr std::array kPreloaded{
+    Popup_NewBuilding,
+    Popup_Toast,
+};
+
+struct PreloadState {
+    bool isDone = false;
+};
+
+}  // namespace
+
+bool& PopUpManager::IsInit() {
+    return Shared<PreloadState>().isDone;
+}
+
+// The events let go of a component by themselves when it is destroyed.
+void PopUpManager::Init() {
+    EventManager::OnShowBuildingUI().AddEventHandler(this, &PopUpManager::OnShowBuildingUI);
+    EventManager::OnShowRoomUI().AddEventHandler(this, &PopUpManager::OnShowRoomUI);
+    EventManager::OnPopUI().AddEventHandler(this, &PopUpManager::OnPopUI);
+    EventManager::OnShowToast().AddEventHandler(this, &PopUpManager::OnShowToast);
+    Start(LoadPopup());
+}
+
+Routine PopUpManager::LoadPopup() {
+    for (const char* name : kPreloaded) {
+        GETPopUI(name);
+        co_await EndOfFrame();
+    }
+    IsInit() = true;
+}
+
+Popup& PopUpManager::GETPopUI(const std::string& uiName) {
+    if (const auto cached = _popups.find(uiName); cached != _popups.end()) {
+        return *cached->second;
+    }
+    Popup& popup = Popups::Create(uiName);
+    _popups.emplace(uiName, &popup);
+    return popup;
+}
+
+void PopUpManager::showUI(Popup& popup) {
+    popup.Show(popup.showsInstantly);
+}
+
+void PopUpManager::OnShowBuildingUI(BuildingID bId, int bIdx) {
+    if (const Purchase purchase = Purchase::OfBuilding(bId, bIdx); !purchase.isBuilt()) {
+        Open<PurchasePopup>(Popup_NewBuilding, [&](auto& popup) { popup.Offer(purchase); });
+    }
+}
+
+void PopUpManager::OnShowRoomUI(BuildingID bId, int bIdx, int rIdx) {
+    if (const Purchase purchase = Purchase::OfRoom(bId, bIdx, rIdx); !purchase.isBuilt()) {
+        Open<PurchasePopup>(Popup_NewBuilding, [&](auto& popup) { popup.Offer(purchase); });
+    }
+}
+
+void PopUpManager::OnShowToast(const std::string& uiName, const std::string& message) {
+    Open<Toast>(uiName, [&](Toast& toast) { toast.OnShow(message); });
+}
+
+}  // namespace marrowfen
