@@ -85,17 +85,30 @@ end
 
 local function portrait(image)
     local sky = { "#7C88E0", "#5562C0" }
-    return ui.panel({ "Tile", anchor = "top_left", at = { 14, -14 }, size = 124, color = sky, image })
+    return ui.panel({
+        "Tile",
+        anchor = "top_left",
+        at = { 14, -14 },
+        size = 124,
+        color = sky,
+        image,
+    })
+end
+
+-- A text between the portrait and a margin of `right`, `top` below the upper edge.
+local function beside_portrait(right, top, height, text)
+    local left = 152
+    text.anchor, text.align = "top_edge", "Left"
+    text.size, text.at = { -left - right, height }, { (left - right) / 2, -top }
+    return ui.text(text)
 end
 
 local function heading(name, right)
-    local size = { -152 - right, 40 }
-    return ui.text({ name, anchor = "top_edge", size = size, at = { (152 - right) / 2, -12 }, font = 30, color = theme.white, align = "Left", wraps = false })
+    return beside_portrait(right, 12, 40, { name, font = 30, color = theme.white, wraps = false })
 end
 
 local function description(name, right)
-    local size = { -152 - right, 80 }
-    return ui.text({ name, anchor = "top_edge", size = size, at = { (152 - right) / 2, -56 }, font = 22, color = SOFT, align = "Left", valign = "Top", bold = false })
+    return beside_portrait(right, 56, 80, { name, font = 22, color = SOFT, valign = "Top" })
 end
 
 local function selected_item()
@@ -119,7 +132,13 @@ local function selected_item()
         portrait({ ui.image({ "ChildIcon", max_size = 108, at = { 0, 6 } }), level }),
         heading("ChildTitle", 214),
         description("ChildDes", 214),
-        ui.row({ "ChildPropertyBg", anchor = "bottom_left", at = { 20, 11 }, gap = 22, figure_rows() }),
+        ui.row({
+            "ChildPropertyBg",
+            anchor = "bottom_left",
+            at = { 20, 11 },
+            gap = 22,
+            figure_rows(),
+        }),
         ui.cost_button({
             "CostButton",
             anchor = action.anchor,
@@ -213,7 +232,17 @@ local function staff_page()
             color = WELL,
             ui.row({ anchor = "top_left", at = { 20, -12 }, amount("Hired", 156, false) }),
             ui.row({ anchor = "top_right", at = { -20, -12 }, amount("Total", 158, true) }),
-            ui.grid({ "Positions", anchor = "across", size = { -120, 0 }, at = { 0, -22 }, fit = "Height", cell = 80, gap = { 10, 4 }, centered = true, icons }),
+            ui.grid({
+                "Positions",
+                anchor = "across",
+                size = { -120, 0 },
+                at = { 0, -22 },
+                fit = "Height",
+                cell = 80,
+                gap = { 10, 4 },
+                centered = true,
+                icons,
+            }),
         }),
         ui.button({
             "Dismiss",
@@ -267,7 +296,13 @@ local drawer = ui.node({
         "Container",
         anchor = "bottom",
         size = { 720, 624 },
-        ui.panel({ "Bg", inset = { 0, 0, 0, -48 }, radius = 32, shadow = true, color = theme.indigo }),
+        ui.panel({
+            "Bg",
+            inset = { 0, 0, 0, -48 },
+            radius = 32,
+            shadow = true,
+            color = theme.indigo,
+        }),
         ui.row({
             "Tabs",
             anchor = "top_left",

@@ -7,19 +7,33 @@ local MARGIN = 16
 -- Where the screen begins below the top bar.
 local TOP = -112
 
-local function badge_sprite(emoji, color)
+local function playing_card(x, rotation, color)
+    local turned = { rotation = rotation }
+    return art.box({ 36, 50 }, { x, 0 }, 6, theme.white, turned),
+        art.box({ 30, 44 }, { x, 0 }, 4, { theme.shade(color, 1.3), color }, turned)
+end
+
+local CARDS = art.sprite(64, {
+    { sprite = art.sprite(64, { playing_card(-10, 18, theme.blue) }) },
+    { sprite = art.sprite(64, { playing_card(8, -10, theme.orange) }) },
+    art.polygon(art.star_points(10, 5, 5), 1.5, theme.white, { at = { 8, 0 }, rotation = -10 }),
+})
+
+-- `picture` is an emoji or a sprite.
+local function badge_sprite(picture, color)
+    local sprite = type(picture) == "table" and picture or art.icon(picture)
     return art.sprite(88, {
         art.box(88, { 0, -4 }, 26, theme.shadow, { blur = 10 }),
         art.box(88, nil, 26, theme.white),
         art.box(80, nil, 22, { theme.shade(color, 1.45), color }),
         art.box({ 66, 26 }, { 0, 22 }, 13, { "#FFFFFF60", "#FFFFFF00" }),
-        art.emoji(emoji, 58, { 0, 4 }, { color = "#00000030" }),
-        art.emoji(emoji, 58, { 0, 6 }),
+        { sprite = sprite, size = 58, at = { 0, 3 }, color = "#00000040" },
+        { sprite = sprite, size = 58, at = { 0, 6 } },
     })
 end
 
 -- A picture with its caption across the lower edge. `text` is a number of the text table.
-local function menu_button(name, emoji, color, text, on_click, options)
+local function menu_button(name, picture, color, text, on_click, options)
     options = options or {}
     return ui.tappable({
         name,
@@ -31,7 +45,7 @@ local function menu_button(name, emoji, color, text, on_click, options)
         target = "Badge",
         ui.image({
             "Badge",
-            sprite = badge_sprite(emoji, color),
+            sprite = badge_sprite(picture, color),
             anchor = "top",
             size = options.size and options.size[1] or 88,
         }),
@@ -56,12 +70,12 @@ local function clock()
     return ui.row({
         "Clock",
         anchor = "top_left",
-        size = { 0, 56 },
+        size = { 0, 64 },
         fit = "Width",
-        padding = { 8, 0, 16, 0 },
+        padding = { 12, 0, 18, 0 },
         gap = 6,
         with = {
-            { type = "Image", sprite = art.rounded(28), color = theme.glass },
+            { type = "Image", sprite = art.rounded(32), color = theme.glass },
             { type = "Button", onClick = "ShowSchedule" },
         },
         ui.icon({ icon = "⏰", size = 42 }),
@@ -76,8 +90,7 @@ local function count(name, icon, text, width)
         icon = icon,
         text = text,
         size = { width, 40 },
-        color = theme.glass,
-        text_color = theme.white,
+        color = "#FFFFFFE0",
     })
 end
 
@@ -90,7 +103,7 @@ local function left_top()
         ui.row({
             "Counts",
             anchor = "top_left",
-            at = { 0, -64 },
+            at = { 0, -72 },
             gap = 8,
             count("Students", "🎒", "0/0", 140),
             count("Graduates", "🎓", "0", 110),
@@ -98,7 +111,7 @@ local function left_top()
         ui.node({
             "EarnGroup",
             anchor = "top_left",
-            at = { -MARGIN, -112 },
+            at = { -MARGIN, -120 },
             size = { 320, 135 },
             clips = true,
             taps = false,
@@ -108,11 +121,11 @@ local function left_top()
 end
 
 local BADGES = {
-    { "GoodNews", "🍀", theme.green },
-    { "BadNews", "⚠️", theme.red },
-    { "MoneyBuff", "💰", theme.orange },
+    { "GoodNews", "🍀", theme.gold },
+    { "BadNews", "⚠️", "#E0414F" },
+    { "MoneyBuff", "💰", "#3CC88A" },
     { "SpeedBuff", "⚡", theme.blue },
-    { "PropertyBuff", "💖", theme.pink },
+    { "PropertyBuff", "💖", "#8E7BF0" },
 }
 
 local function left_badges()
@@ -130,7 +143,7 @@ local function left_badges()
     return ui.column({
         "Left",
         anchor = "top_left",
-        at = { MARGIN, TOP - 218 },
+        at = { MARGIN, TOP - 222 },
         gap = 6,
         with = { type = "LeftBadges", LeftGOs = names },
         badges,
@@ -150,13 +163,13 @@ local function right_top()
             menu_button("Btn_Achieve", "🏗️", theme.blue, 141, management(0), { ui.red_point() }),
             menu_button("Btn_Map", "🗺️", "#3CC88A", 140, "ShowMap"),
         }),
-        ui.row({
+        ui.column({
             "Tools",
             anchor = "top_right",
             at = { -100, 0 },
             gap = 10,
-            ui.round_button({ "Btn_Debug", icon = "🐞", size = 64, on_click = "UpAllLevel" }),
             ui.round_button({ "Btn_Setting", icon = "⚙️", size = 64, on_click = "ShowSetting" }),
+            ui.round_button({ "Btn_Debug", icon = "🐞", size = 64, on_click = "UpAllLevel" }),
         }),
     })
 end
@@ -183,9 +196,9 @@ local function right_bottom()
         anchor = "fill",
         menu_button("UIButton (1)", "📊", "#8E7BF0", 142, management(2), place(0)),
         menu_button("UIButton (2)", "💼", "#35BFD0", 146, "ShowZhaoMuWorker", place(1)),
-        menu_button("UIButton (3)", "🎒", theme.pink, 145, management(1), place(2, ui.red_point())),
+        menu_button("UIButton (3)", "🎒", theme.gold, 145, management(1), place(2, ui.red_point())),
         -- Won cards fly to these shares of the screen.
-        menu_button("CardButton", "🎴", "#B36BF2", 144, "ShowCard", {
+        menu_button("CardButton", CARDS, "#B36BF2", 144, "ShowCard", {
             anchor = { 0.85, 0.25 },
             at = { 36, -8 },
             size = { 104, 118 },
@@ -213,7 +226,14 @@ local function task_button()
         border_color = theme.white,
     })
     local function heading(name, text, color, anchor, x)
-        return ui.text({ name, text = text, font = 26, color = color, anchor = anchor, at = { x, -10 } })
+        return ui.text({
+            name,
+            text = text,
+            font = 26,
+            color = color,
+            anchor = anchor,
+            at = { x, -10 },
+        })
     end
     return ui.tappable({
         "TaskButton",
@@ -231,20 +251,39 @@ local function task_button()
         ui.icon({ icon = "🎯", size = 72, anchor = "left", at = { 16, 0 } }),
         heading("Title", "任务", theme.gold, "top_left", 100),
         heading("Progress", "0/1", theme.white, "top_right", -20),
-        ui.text({ "Description", color = theme.white, font = 26, align = "Left", inset = { 100, 46, 14, 12 } }),
+        ui.text({
+            "Description",
+            color = theme.white,
+            font = 26,
+            align = "Left",
+            inset = { 100, 46, 14, 12 },
+        }),
         award,
     })
 end
 
 local function left_bottom()
-    local time = ui.text({ "Time", font = 22, outline = true, anchor = "top", at = { 0, 32 }, active = false })
+    local time = ui.text({
+        "Time",
+        font = 22,
+        outline = true,
+        anchor = "top",
+        at = { 0, 32 },
+        active = false,
+    })
     return ui.row({
         "LeftBottom",
         anchor = "bottom_left",
         at = { MARGIN + 6, 148 },
         gap = 22,
-        menu_button("DoubleIncome", "💰", theme.gold, 147, "ShowDoubleIncome", { play_mark(), time }),
-        menu_button("NightToDay", "🌙", theme.violet, 148, "ShowNightToDay", { active = false, play_mark() }),
+        menu_button("DoubleIncome", "💰", "#3CC88A", 147, "ShowDoubleIncome", {
+            play_mark(),
+            time,
+        }),
+        menu_button("NightToDay", "🌙", theme.violet, 148, "ShowNightToDay", {
+            active = false,
+            play_mark(),
+        }),
     })
 end
 

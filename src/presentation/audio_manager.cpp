@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/fields.h"
+#include "engine/widgets/interface.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 
@@ -47,6 +48,7 @@ bool& AudioManager::IsInit() {
 }
 
 void AudioManager::Init() {
+    Shared<Interface>().clickSound = [] { GetInstance().PlayClick(); };
     for (const MusicDomain& music : MusicList) {
         _musicDic.emplace(music.Name, music.Clip);
     }

@@ -13,7 +13,6 @@
 #include "engine/content/fields.h"
 #include "engine/widgets/canvas.h"
 #include "progression/tasks/task_manager.h"
-#include "roles/students/student.h"
 #include "services/adverts/ad_placement.h"
 #include "services/analytics.h"
 #include "ui/advert_pages.h"
@@ -31,19 +30,18 @@ auto Opens(const char* popup) {
 }
 
 // Whether a need other than study is low across the registered students.
-bool IsAnyNeedLow(const GameManager::Roles& students) {
-    using enum StudentPropertyName;
-    return std::ranges::any_of(std::array{Satiety, Clean, Mood, Health}, [&](auto need) {
+bool IsAnyNeedLow(const std::vector<StudentData>& students) {
+    using Need = StudentPropertyName;
+    const auto most = static_cast<float>(students.size() * Config::STUDENT_PORPERTY_MAX);
+    const auto isLow = [&](Need need) {
         float sum = 0;
-        float most = 0;
-        for (const Ref<RoleBase>& role : students) {
-            if (const auto* student = dynamic_cast<Student*>(role.Get()); IS_REGISTERED) {
-                sum += NEED_OF;
-                most += Config::STUDENT_PORPERTY_MAX;
-            }
+        for (const StudentData& student : students) {
+            sum += student.property.at(static_cast<size_t>(need));
         }
-        return most > 0 && sum / most <= Config::BUFF_BAD_THRESHOLD;
-    });
+        return sum / most <= Config::BUFF_BAD_THRESHOLD;
+    };
+    return !students.empty() &&
+           std::ranges::any_of(std::array{Need::Satiety, Need::Clean, Need::Mood, Need::Health}, isLow);
 }
 
 }  // namespace
@@ -133,7 +131,7 @@ void UIMainUICtrl::OnResetUI() {
     _showHour = -1;
     OnStudentInfoChange();
     OnShowNewBuildingRedPoint();
-    GetNode().At("RightBottom/UIButton (3)/redPoint").SetActive(false);
+    OnShowPropertyRedPoint();
 }
 
 void UIMainUICtrl::OnStudentInfoChange() {
@@ -202,7 +200,7 @@ void UIMainUICtrl::OnShowNewBuildingRedPoint() {
 }
 
 void UIMainUICtrl::OnShowPropertyRedPoint() {
-    const GameManager::Roles& students = GameManager::GetInstance().RolesOf(RoleID::XueSheng);
+    const std::vector<StudentData>& students = GameDataManager::instance().GetMapData().students;
     GetNode().At("RightBottom/UIButton (3)/redPoint").SetActive(IsAnyNeedLow(students));
 }
 
