@@ -52,7 +52,7 @@ local sprites = {
 }
 
 -- What a room can give: the five needs in their order, then income.
-for index, emoji in ipairs({ "🛁", "🍚", "😊", "❤️", "📖" }) do
+for index, emoji in ipairs({ "🧼", "🍗", "😊", "❤️", "📚" }) do
     sprites["Image/property/" .. index - 1] = art.icon(emoji, 44)
 end
 sprites["Image/property/5"] = art.sprite(44, { { sprite = "Image/Common/money" } })

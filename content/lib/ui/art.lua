@@ -76,7 +76,7 @@ function art.rounded(radius, options)
     local largest = type(radius) == "table" and math.max(table.unpack(radius)) or radius
     local lip, color = options.lip or 0, options.color or theme.white
     local slice = math.max(largest, options.border or 0) + lip + (options.shadow and 8 or 0)
-    local side = slice * 2 + (type(color) == "table" and 60 or 4)
+    local side = slice * 2 + (type(color) == "table" and 12 or 4)
     local face, raised = { side, side - lip }, { 0, lip / 2 }
     local base = type(color) == "table" and color[2] or color
     return art.sprite(side, {
