@@ -5,9 +5,9 @@
 #include "core/global.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/fields.h"
-#include "engine/widgets/interface.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/interface.h"
 
 namespace marrowfen {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "core/constants/ui_const.h"
 #include "core/events/event_manager.h"
+#include "progression/cards/card_item_message.h"
+#include "progression/cards/draw_cards.h"
 #include "ui/purchase_popup.h"
 #include "ui/toast.h"
 
@@ -14,8 +16,8 @@ using namespace UIConst;
 
 // Made one a frame, so that none has to be built at the moment it is opened.
 constexpr std::array kPreloaded{
-    Popup_NewBuilding,
-    Popup_Toast,
+    Popup_NewBuilding,     Popup_Task,  Popup_CardBag, Popup_CardBox, Popup_DrawCards,
+    Popup_CardItemMessage, Popup_Toast,
 };
 
 struct PreloadState {
@@ -33,6 +35,8 @@ void PopUpManager::Init() {
     EventManager::OnShowBuildingUI().AddEventHandler(this, &PopUpManager::OnShowBuildingUI);
     EventManager::OnShowRoomUI().AddEventHandler(this, &PopUpManager::OnShowRoomUI);
     EventManager::OnPopUI().AddEventHandler(this, &PopUpManager::OnPopUI);
+    EventManager::OnShowCardItemUI().AddEventHandler(this, &PopUpManager::OnShowCardItemUI);
+    EventManager::OnShowDrawCardsUI().AddEventHandler(this, &PopUpManager::OnShowDrawCardsUI);
     EventManager::OnShowToast().AddEventHandler(this, &PopUpManager::OnShowToast);
     Start(LoadPopup());
 }
@@ -68,6 +72,16 @@ void PopUpManager::OnShowRoomUI(BuildingID bId, int bIdx, int rIdx) {
     if (const Purchase purchase = Purchase::OfRoom(bId, bIdx, rIdx); !purchase.isBuilt()) {
         Open<PurchasePopup>(Popup_NewBuilding, [&](auto& popup) { popup.Offer(purchase); });
     }
+}
+
+void PopUpManager::OnShowCardItemUI(const std::string& uiName,
+                                    const std::vector<CardItemStruct>& cards) {
+    Open<CardItemMessage>(uiName, [&](auto& message) { message.ShowCardMessage(cards); });
+}
+
+void PopUpManager::OnShowDrawCardsUI(const std::string& uiName,
+                                     const std::vector<CardConfig>& cards) {
+    Open<DrawCards>(uiName, [&](auto& draw) { draw.OnShow(cards); });
 }
 
 void PopUpManager::OnShowToast(const std::string& uiName, const std::string& message) {

@@ -4,12 +4,16 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/constants/ids.h"
 #include "core/mono_singleton.h"
 #include "engine/widgets/popup.h"
 
 namespace marrowfen {
+
+struct CardConfig;
+struct CardItemStruct;
 
 class PopUpManager final : public MonoSingleton<PopUpManager> {
 public:
@@ -35,6 +39,8 @@ private:
     void OnShowBuildingUI(BuildingID bId, int bIdx);
     void OnShowRoomUI(BuildingID bId, int bIdx, int rIdx);
     void OnPopUI(const std::string& uiName) { showUI(GETPopUI(uiName)); }
+    void OnShowCardItemUI(const std::string& uiName, const std::vector<CardItemStruct>& cards);
+    void OnShowDrawCardsUI(const std::string& uiName, const std::vector<CardConfig>& cards);
     void OnShowToast(const std::string& uiName, const std::string& message);
 
     std::unordered_map<std::string, Ref<Popup>> _popups;

@@ -63,7 +63,8 @@ void PurchasePopup::SetUI(const std::vector<StudentPropertyName>& properties) co
         if (i < count) {
             const int property = ToInt(properties[static_cast<size_t>(i)]);
             row.GetInChildren<Text>().SetText(GetPropertyName(property));
-            ShowAtNativeSize(row.GetInChildren<Image>(), fmt::format("Image/property/{}", property));
+            ShowAtNativeSize(row.GetInChildren<Image>(),
+                             fmt::format("Image/property/{}", property));
         }
     }
 }

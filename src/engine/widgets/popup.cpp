@@ -26,10 +26,6 @@ struct PopupQueue {
     std::vector<Waiting> waiting;
 };
 
-std::string TemplateOf(std::string_view name) {
-    return fmt::format("Prefabs/UI/Popups/{}", name);
-}
-
 }  // namespace
 
 void Popup::Describe(Fields<Popup>& fields) {
@@ -91,15 +87,12 @@ void Popup::Pose(float share) {
     }
 }
 
-bool Popups::Exists(std::string_view name) {
-    return Resources::Exists(TemplateOf(name));
-}
-
 Popup& Popups::Create(std::string_view name) {
     if (!Canvas::Master()) {
         Fail("there is no master canvas for the pop-up \"{}\"", name);
     }
-    return Instantiate(TemplateOf(name), &Canvas::Master()->GetNode()).Get<Popup>();
+    const std::string path = fmt::format("Prefabs/UI/Popups/{}", name);
+    return Instantiate(path, &Canvas::Master()->GetNode()).Get<Popup>();
 }
 
 std::vector<Popup*> Popups::OnScreen() {

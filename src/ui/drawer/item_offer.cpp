@@ -31,7 +31,8 @@ Row RowOf(StudentPropertyName need) {
 }
 
 float AdditionCost(RoomType roomType) {
-    const auto campus = static_cast<float>(std::pow(kCampusCostFactor, ToInt(Global::curMapID()) - 1));
+    const auto campus =
+        static_cast<float>(std::pow(kCampusCostFactor, ToInt(Global::curMapID()) - 1));
     return CardSystem::GetCost(CardSystem::CardCostType::LvUpItem, ToInt(roomType)) * campus;
 }
 
@@ -46,7 +47,8 @@ ItemOffer ItemOffer::Of(const RoomData& room, int itemIndex) {
     const GameConfigManager& tables = GameConfigManager::instance();
     const auto index = static_cast<size_t>(itemIndex);
     const ItemData& item = room.items.at(index);
-    const ItemConfig& config = tables.ItemConfig().at(tables.RoomConfig().at(room.id).itemIDs.at(index));
+    const ItemConfig& config =
+        tables.ItemConfig().at(tables.RoomConfig().at(room.id).itemIDs.at(index));
     ItemOffer offer{item.Lv, static_cast<int>(config.datachangearray.size())};
 
     // An item that is not bought shows its first level's figures, and none of them as a gain.
@@ -58,7 +60,8 @@ ItemOffer ItemOffer::Of(const RoomData& room, int itemIndex) {
     const float earning = offer.IsBought() ? current.price : 0;
     offer.figures[Row::Money] = {earning, next.price - earning};
     if (const float time = tables.GetItemCheckTime(item, room, offer.level); time != 0) {
-        const float nextTime = offer.IsBought() ? tables.GetItemCheckTime(item, room, nextLevel) : time;
+        const float nextTime =
+            offer.IsBought() ? tables.GetItemCheckTime(item, room, nextLevel) : time;
         offer.figures[Row::Time] = {time, nextTime - time};
     }
     for (size_t i = 0; i < current.valueIds.size(); ++i) {

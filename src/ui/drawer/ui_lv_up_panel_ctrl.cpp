@@ -219,7 +219,8 @@ void UILvUpPanelCtrl::SwitchRoom(int step) {
 void UILvUpPanelCtrl::SetTagStatus(bool isOpenBuildTag) {
     const auto colorTab = [this](Image& tab, bool isActive) {
         tab.SetColor(isActive ? activeBgColor : inactiveBgColor);
-        tab.GetNode().GetInChildren<Text>().SetColor(isActive ? activeTextColor : inactiveTextColor);
+        tab.GetNode().GetInChildren<Text>().SetColor(isActive ? activeTextColor
+                                                              : inactiveTextColor);
     };
     colorTab(*buildTagImg, isOpenBuildTag);
     colorTab(*staffTagImg, !isOpenBuildTag);
@@ -299,7 +300,8 @@ void UILvUpPanelCtrl::AutoScroll(float target) {
 
 void UILvUpPanelCtrl::focusCamera() const {
     if (const Item* item = SelectedItem()) {
-        EventManager::OnCameraFocus().BroadCastEvent(item->FocusTransform->Position(), FocusPos::UP, true);
+        EventManager::OnCameraFocus().BroadCastEvent(item->FocusTransform->Position(), FocusPos::UP,
+                                                     true);
     }
 }
 

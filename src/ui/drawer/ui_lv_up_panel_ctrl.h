@@ -1,6 +1,6 @@
-// The level-up drawer. It lists a built room's items, shows what the selected one's next level costs
-// and brings, and takes the money for it; the building then applies the level. It is part of the
-// master canvas.
+// The level-up drawer. It lists a built room's items, shows what the selected one's next level
+// costs and brings, and takes the money for it; the building then applies the level. It is part of
+// the master canvas.
 #pragma once
 
 #include <map>

@@ -1,5 +1,5 @@
-// The bars that slide into the main screen when money comes or goes. They stack from the top of this
-// component's node, stay a moment, leave to the left and are used again.
+// The bars that slide into the main screen when money comes or goes. They stack from the top of
+// this component's node, stay a moment, leave to the left and are used again.
 #pragma once
 
 #include <deque>

@@ -71,16 +71,16 @@ void TaskButton::ShowClaim(const TaskConfig& config) {
     const Node& award = *taskUITexts.at(kAward)->GetNode().Parent();
     award.Child(0).SetActive(config.awardType == TaskAward::Money);
     award.Child(1).SetActive(config.awardType == TaskAward::Diamond);
-    leftTaskButton->onClick.Set(*this, [this, id = config.id] {
-        ClaimTask(id, leftTaskButton->GetNode());
-    });
+    leftTaskButton->onClick.Set(
+        *this, [this, id = config.id] { ClaimTask(id, leftTaskButton->GetNode()); });
 }
 
 void TaskButton::ShowProgress(const TaskConfig& config, int progress) {
     const int target = TaskManager::instance().TaskDic().at(config.id)->targetValue;
     taskUITexts.at(kTitle)->SetText("任务");
     taskUITexts.at(kDescription)->SetText(config.minDes);
-    taskUITexts.at(kProgress)->SetText(fmt::format("<color=#FFFFFF>{}/{}</color>", progress, target));
+    taskUITexts.at(kProgress)->SetText(
+        fmt::format("<color=#FFFFFF>{}/{}</color>", progress, target));
     leftTaskButton->onClick.Set(
         *this, [id = config.id] { TaskManager::instance().TaskDic().at(id)->GotoTarget(); });
 }

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/widgets/canvas.h"
+#include "progression/cards/free_box.h"
 #include "progression/tasks/task_manager.h"
 #include "services/adverts/ad_placement.h"
 #include "services/analytics.h"
@@ -41,7 +42,8 @@ bool IsAnyNeedLow(const std::vector<StudentData>& students) {
         return sum / most <= Config::BUFF_BAD_THRESHOLD;
     };
     return !students.empty() &&
-           std::ranges::any_of(std::array{Need::Satiety, Need::Clean, Need::Mood, Need::Health}, isLow);
+           std::ranges::any_of(std::array{Need::Satiety, Need::Clean, Need::Mood, Need::Health},
+                               isLow);
 }
 
 }  // namespace
@@ -206,7 +208,7 @@ void UIMainUICtrl::OnShowPropertyRedPoint() {
 
 void UIMainUICtrl::OnCardRedPointShow(const std::string& time) {
     const Node& button = GetNode().At("RightBottom/CardButton");
-    const bool isReady = time == "00:00";
+    const bool isReady = time == CardSystem::kFreeBoxReady;
     button.At("redPoint").SetActive(isReady);
     button.At("Time").Get<Text>().SetText(isReady || time.empty() ? "" : time + " 免费");
 }

@@ -100,7 +100,8 @@ void UITopUICtrl::OnMapStarChange() {
     const float whole = std::floor(stars);
     StarProgress->SetValue((stars - whole) * 100);
     for (size_t i = 0; i < StarList.size(); ++i) {
-        StarList[i]->SetColor(Color::FromHex(static_cast<float>(i) < whole ? kEarnedStar : kEmptyStar));
+        StarList[i]->SetColor(
+            Color::FromHex(static_cast<float>(i) < whole ? kEarnedStar : kEmptyStar));
     }
 }
 

@@ -1,5 +1,5 @@
-// The top bar: money, the net earning of a game hour, diamonds and the campus's stars. It is part of
-// the master canvas, and so serves one campus after another.
+// The top bar: money, the net earning of a game hour, diamonds and the campus's stars. It is part
+// of the master canvas, and so serves one campus after another.
 #pragma once
 
 #include <optional>
