@@ -26,6 +26,10 @@ struct PopupQueue {
     std::vector<Waiting> waiting;
 };
 
+std::string TemplateOf(std::string_view name) {
+    return fmt::format("Prefabs/UI/Popups/{}", name);
+}
+
 }  // namespace
 
 void Popup::Describe(Fields<Popup>& fields) {
@@ -87,12 +91,15 @@ void Popup::Pose(float share) {
     }
 }
 
+bool Popups::Exists(std::string_view name) {
+    return Resources::Exists(TemplateOf(name));
+}
+
 Popup& Popups::Create(std::string_view name) {
     if (!Canvas::Master()) {
         Fail("there is no master canvas for the pop-up \"{}\"", name);
     }
-    const std::string path = fmt::format("Prefabs/UI/Popups/{}", name);
-    return Instantiate(path, &Canvas::Master()->GetNode()).Get<Popup>();
+    return Instantiate(TemplateOf(name), &Canvas::Master()->GetNode()).Get<Popup>();
 }
 
 std::vector<Popup*> Popups::OnScreen() {

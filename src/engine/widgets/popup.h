@@ -40,6 +40,7 @@ private:
 
 namespace Popups {
 
+bool Exists(std::string_view name);
 // A new hidden instance; fails without the template or the master canvas.
 Popup& Create(std::string_view name);
 // Those that are not hidden, back to front.

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/constants/ids.h"
 #include "core/constants/kinds.h"
 #include "engine/widgets/text.h"
 #include "presentation/panel_bases.h"
