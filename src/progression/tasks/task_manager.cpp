@@ -78,6 +78,8 @@ void TaskManager::FreshTasks() {
     UpdateHireWorkerTask();
     UpdateUnLockMap();
     UpdateNormalTask(TaskType::Graduation, 1);
+    // Their counts stay as they are, but one that waits to be claimed keeps its red point.
+    Recompute(TaskType::CompleteEvent);
     if (!_isHaveCompleted) {
         EventManager::OnTaskRedPointShow().BroadCastEvent(false, -1);
         EventManager::OnRefreshTaskUI().BroadCastEvent();
