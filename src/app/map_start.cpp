@@ -5,8 +5,10 @@
 #include "core/global.h"
 #include "core/tutorial_link.h"
 #include "engine/content/template.h"
+#include "engine/widgets/canvas.h"
 #include "progression/tasks/task_manager.h"
 #include "services/network/network_manager.h"
+#include "ui/pop_up_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
@@ -17,9 +19,22 @@ constexpr float kResetDelay = 0.2F;
 constexpr int kHeartbeatSeconds = 20;
 constexpr float kRubbishDelay = 5;
 
+// Once in a run: all that it makes outlives the campus.
+Routine CreateInterface() {
+    Instantiate("Prefabs/UI/MasterCanvas");
+    co_await EndOfFrame();
+    // OWNERS: the GuideCanvas, kept across loads, and a frame's wait.
+    Instantiate("Prefabs/UI/UICamera").KeepAcrossLoads();
+    co_await EndOfFrame();
+    // OWNERS: obtain GuideManager before, and AdsManager after.
+    PopUpManager::GetInstance();
+}
+
 Routine InitCanvas() {
-    // OWNERS: when there is no master canvas, create the canvases; then obtain GuideManager,
-    // PopUpManager and AdsManager.
+    if (!Canvas::Master()) {
+        Routine create = CreateInterface();
+        co_await create;
+    }
     TimeManager::GetInstance().StartCheckOffline();
     co_await Seconds(kResetDelay);
     TaskManager::instance().ResetTask();
