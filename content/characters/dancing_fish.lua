@@ -33,10 +33,10 @@ local function limbs(side)
 end
 
 local FISH = s.model({
-    on("Head", s.move({ 0, 0.45, 0.1 }, {
+    on("Head", s.move({ 0, 0.85, 0.2 }, {
         s.sphere({ 0.95, 1.75, 1.2 }, nil, SCALES,
             { sides = 10, rings = 6, rotation = { 90, 0, 0 } }),
-        s.sphere({ 0.84, 0.75, 1.3 }, { 0, -0.5, 0.15 }, c.cream),
+        s.mirror(s.sphere({ 0.2, 0.45, 0.6 }, { 0.76, 0.2, -0.45 }, c.white)),
         s.torus({ 0.3, 0.15 }, { 0, -0.05, 1.7 }, c.rose, { rotation = { 90, 0, 0 } }),
         s.mirror({
             s.sphere(0.42, { 0.58, 0.45, 0.95 }, c.white),
@@ -46,8 +46,8 @@ local FISH = s.model({
         fin({ { 1.45, 0 }, { 2.1, 1.15 }, { 2.85, 1.3 }, { 2.4, 0.15 }, { 2.85, -0.9 },
             { 2.1, -0.8 } }),
     })),
-    on("Spine", s.cylinder({ 0.5, 1.3 }, nil, c.cream, { top = 0.62 })),
-    on("Pelvis", s.sphere({ 0.62, 0.45, 0.55 }, nil, c.blue)),
+    on("Spine", s.cylinder({ 0.55, 1.6 }, nil, SCALES, { top = 0.5 })),
+    on("Pelvis", s.cylinder({ 0.85, 0.6 }, { 0, -0.3, 0 }, FINS, { top = 0.56 })),
     limbs("L"),
     limbs("R"),
 })
@@ -99,10 +99,11 @@ local CLIPS = {
     },
 }
 
-local MARK = s.model(s.glow({
-    s.lathe({ { 0, 1.3 }, { 0.3, 1.4 }, { 0.68, 3.5 }, { 0.45, 3.9 }, { 0, 4 } }, nil, c.red),
-    s.sphere(0.48, { 0, 0.5, 0 }, c.red),
-}))
+local MARK = s.model({
+    s.lathe({ { 0, 1.6 }, { 0.34, 1.7 }, { 0.72, 4 }, { 0.5, 4.4 }, { 0, 4.55 } }, nil, c.red,
+        { sides = 12 }),
+    s.sphere(0.52, { 0, 0.5, 0 }, c.red, { sides = 12, rings = 6 }),
+})
 
 -- A tap on the mark, or on whoever stands under it, answers the event.
 local function exclamation(height, ground)
@@ -122,7 +123,7 @@ fish.name, fish.scale = "npc_yu", SIZE
 return {
     ["Models/Events/Fish"] = FISH,
     ["Models/Events/Exclamation"] = MARK,
-    ["Prefabs/SERole/DanceFish"] = { children = { fish, exclamation(7.2, 0) } },
+    ["Prefabs/SERole/DanceFish"] = { children = { fish, exclamation(8, 0) } },
     -- The game holds this one 3.5 above the ground.
     ["Prefabs/SERole/Gantanhao"] = exclamation(2, -3.5),
 }

@@ -25,8 +25,8 @@ end
 
 return {
     XueSheng_sushe_shui = clip(3.6, ASLEEP, {
-        { head = { 24, 10, 0 }, mouth = "shut" },
-        { head = { 20, 14, 0 }, mouth = "open", shift = { 0, 0.48, 2.2 } },
+        { head = { 18, 10, 0 }, mouth = "shut" },
+        { head = { 15, 14, 0 }, mouth = "open", shift = { 0, 0.48, 2.2 } },
         fade = 0,
     }),
     XueSheng_sushe_xishou = clip(1.5, merge(AT_COUNTER, { chest = { 14, 0, 0 } }), times(3,

@@ -5,7 +5,7 @@ local motor = require("lib.motor")
 local LENGTH, DISTANCE = 11.5, 80
 
 local function present(paper, ribbon)
-    return s.group({ scale = 2.3 }, {
+    return s.group({ scale = 1.8 }, {
         s.box({ 1, 0.8, 1 }, nil, paper, { solid = true }),
         s.box({ 1.12, 0.22, 1.12 }, { 0, 0.68, 0 }, c.tint(paper, 0.2)),
         s.box({ 0.22, 0.92, 1.15 }, nil, ribbon),
@@ -59,7 +59,7 @@ return {
                     components = { motor.renderer("Models/Vehicles/Exhaust") },
                 } },
             },
-            motor.offer_sign(6.2),
+            motor.offer_sign(6.8),
         },
     } } },
 }

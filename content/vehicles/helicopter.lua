@@ -5,7 +5,8 @@ local motor = require("lib.motor")
 
 local BODY = s.model({
     s.sphere({ 2.3, 2.1, 3.3 }, { 0, 3, 0 }, c.red, { sides = 12, rings = 6 }),
-    s.sphere({ 1.9, 1.5, 2 }, { 0, 3.4, 1.45 }, c.window, { sides = 10, rings = 5 }),
+    s.lathe({ { 1.02, 0 }, { 0.89, 0.51 }, { 0.51, 0.89 } }, { 0, 3, 0 }, c.window,
+        { arc = 120, sides = 4, scale = { 2.3, 2.1, 3.3 } }),
     s.cylinder({ 0.9, 6 }, { 0, 3.5, -2.2 }, c.white, { top = 0.3, rotation = { -86, 0, 0 } }),
     s.cutout({ { 0, 0 }, { 1.2, 0 }, { 1.8, 2 }, { 1.1, 2 } }, 0.2, { 0, 3.7, -7.2 }, c.red,
         { rotation = 90 }),

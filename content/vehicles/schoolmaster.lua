@@ -51,7 +51,7 @@ figure.scale = 1.25
 table.insert(find(figure, skeleton.bone("Hand", "R")).children, {
     name = "CellPhone", template = skeleton.prop_path(props.phone), active = false,
 })
-table.insert(figure.children, motor.offer_sign(5.2))
+table.insert(figure.children, motor.offer_sign(5.8))
 table.insert(figure.components, { type = "BoxCollider", center = { 0, 4, 0 }, size = { 4, 8, 4 } })
 -- Towards the camera.
 figure.rotation = 135

@@ -116,7 +116,8 @@ body.WORN = {
 function body.quilt()
     -- Written upright, as its sleeper is before lying down.
     return on("Quilt", s.group({ at = { 0, 1.2, -0.42 }, rotation = { 90, 0, 0 } }, {
-        s.box({ 2.5, 1.05, 2.7 }, nil, "quilt", { taper = { 0.62, 0.94 } }),
+        s.box({ 2.4, 1.05, 2.7 }, nil, "quilt", { taper = { 0.85, 0.98 }, bevel = 0.3 }),
+        s.detail(s.quad({ 1.45, 0.45 }, { 0, 1.07, -0.8 }, c.white)),
     }))
 end
 

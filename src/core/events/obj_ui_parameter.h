@@ -4,17 +4,15 @@
 //     EventManager::OnShowObjUI().BroadCastEvent(GetNode(), MoneyNumParameter(12.5F));
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/constants/kinds.h"
 #include "core/constants/ui_const.h"
-#include "engine/scene/ref.h"
 
 namespace marrowfen {
-
-class Student;
 
 class ObjUIParameter {
 public:
@@ -62,12 +60,13 @@ public:
 // A face that stays for as long as the student's need is low.
 class ExpressionParameter final : public ObjUIParameter {
 public:
-    ExpressionParameter(Ref<Student> whose, StudentPropertyName need)
+    ExpressionParameter(std::function<float()> value, StudentPropertyName need)
         : ObjUIParameter(UIConst::ObjectUIType::Expression, 0),
-          student(std::move(whose)),
+          needValue(std::move(value)),
           propertyName(need) {}
 
-    Ref<Student> student;
+    // Asked only while the node that the face follows is alive.
+    std::function<float()> needValue;
     StudentPropertyName propertyName;
 };
 

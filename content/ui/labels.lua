@@ -1,0 +1,130 @@
+-- The labels that float over the campus. Each stands on its anchor, a little above a head.
+local ui = require("lib.ui")
+
+local art, theme = ui.art, ui.theme
+
+-- In the order of their ids.
+local NEEDS = { "clean", "satiety", "mood", "health", "study" }
+local NEED_COLORS = { "#58C8FF", "#FFA93D", "#FFDD45", "#FF7A8A", "#8BE36B" }
+
+local function need_icon(index)
+    return "Image/property/" .. index - 1
+end
+
+local function for_each_need(make)
+    local list = {}
+    for index, need in ipairs(NEEDS) do
+        list[index] = make(need, index)
+    end
+    return list
+end
+
+local function ring(color)
+    return art.ellipse(32, nil, color, { stroke = 8 })
+end
+
+local circle = ui.image({
+    "Circle", size = 42,
+    sprite = art.sprite(42, { art.ellipse(42, nil, theme.white), ring(theme.well) }),
+    with = { { type = "ProgressBar", fill = "Fill" }, { type = "CircleLabel", ring = "." } },
+    ui.image({
+        "Fill", anchor = "fill", sprite = art.sprite(42, { ring(theme.green) }),
+        fill_method = "Clockwise",
+    }),
+})
+
+local function need_bar(need, index)
+    local color, inset = NEED_COLORS[index], { 22, 6, 3, 6 }
+    local function fill(name, tint, options)
+        options[1], options.sprite, options.color = name, art.rounded(5), tint
+        return ui.image(options)
+    end
+    return ui.node({
+        need .. "Progress", size = { 82, 22 }, active = false,
+        with = { type = "ProgressBar", fill = "bar" },
+        ui.panel({ color = theme.navy, radius = 8, inset = { 8, 3, 0, 3 } }),
+        fill("targetProgress", color .. "70", {
+            inset = inset, with = { type = "ProgressBar", fill = "." },
+        }),
+        fill("bar", color, { inset = inset }),
+        ui.image({ "icon", sprite = need_icon(index), size = 26, anchor = "left", at = { -5, 0 } }),
+    })
+end
+
+local need_bars = ui.node({
+    "NeedBars", size = 0,
+    with = { type = "NeedBarsLabel", bars = "Bars", earnGroup = "EarnGroup" },
+    ui.column({ "Bars", anchor = "bottom", at = { 0, -12 }, gap = 0, for_each_need(need_bar) }),
+    ui.row({
+        "EarnGroup", gap = 2, across = "Center", active = false,
+        ui.image({ "Image", sprite = need_icon(1), size = 30 }),
+        ui.text({ text = "+10", font = 28, outline = true }),
+    }),
+})
+
+local PIN = art.sprite({ 44, 52 }, {
+    art.ellipse(44, { 0, 2 }, theme.shadow, { blur = 4 }),
+    art.polygon({ { -8, -12 }, { 8, -12 }, { 0, -24 } }, 1, theme.white),
+    art.ellipse(44, { 0, 4 }, theme.white),
+})
+
+local function on_pin(name, sprite)
+    return ui.image({ name, sprite = sprite, size = 34, at = { 0, 4 }, active = false })
+end
+
+local face = ui.node({
+    "Face", size = 0,
+    with = { type = "FaceLabel", card = "Card" },
+    ui.image({
+        "Card", sprite = PIN, size = { 44, 52 }, anchor = "bottom", at = { 0, -18 },
+        on_pin("angry", art.icon("😠")),
+        on_pin("sad", art.icon("😭")),
+        ui.node({
+            "propertyGroup", anchor = "fill",
+            for_each_need(function(need, index)
+                return on_pin(need, need_icon(index))
+            end),
+        }),
+    }),
+})
+
+local money = ui.node({
+    "Money", size = 0,
+    with = { type = "MoneyLabel", text = "Amount/Text", amount = "Amount" },
+    ui.row({
+        "Amount", gap = 3, across = "Center",
+        ui.icon({ icon = "money", size = 34 }),
+        ui.text({ text = "+100", font = 32, color = "#FFE45C", outline = theme.brown }),
+    }),
+})
+
+local TAIL = art.sprite({ 24, 16 }, {
+    art.polygon({ { -10, 8 }, { 10, 8 }, { 0, -6 } }, 1, theme.white),
+})
+
+local bubble = ui.column({
+    "Bubble", pivot = { 0.5, 0 }, padding = { 14, 8, 14, 30 },
+    with = { type = "BubbleLabel", text = "Text", widest = 230 },
+    ui.panel({
+        radius = 16, shadow = true, color = theme.white, floats = true, inset = { 0, 0, 0, 22 },
+    }),
+    ui.image({
+        "Tail", sprite = TAIL, size = { 24, 16 }, floats = true, anchor = "bottom", at = { 0, 8 },
+    }),
+    ui.text({ text = "……", font = 22, size = { 200, 0 }, fit = "Height", align = "Left" }),
+})
+
+local resources, templates = {}, {}
+
+-- In the order of the kinds.
+for index, label in ipairs({ circle, need_bars, face, money, bubble }) do
+    templates[index] = "Prefabs/UI/Labels/" .. label.name
+    resources[templates[index]] = label
+end
+
+resources["Prefabs/UI/ObjectUIPanel"] = ui.node({
+    "ObjectUIPanel", anchor = "fill", taps = false,
+    with = { type = "ObjectUIPanel", templates = templates },
+})
+
+return resources
