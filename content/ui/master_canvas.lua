@@ -6,7 +6,7 @@ return {
     ["Prefabs/UI/MasterCanvas"] = ui.canvas({
         "MasterCanvas",
         master = true,
-        ui.node({ "ObjectUI", anchor = "fill", taps = false }),
+        { template = "Prefabs/UI/ObjectUIPanel" },
         { template = "Prefabs/UI/Main" },
         { template = "Prefabs/UI/Top" },
         { template = "Prefabs/UI/LvUpPanel" },
