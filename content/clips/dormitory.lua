@@ -6,7 +6,7 @@ local AT_COUNTER, SEATED = posing.AT_COUNTER, posing.SEATED
 
 local ASLEEP = {
     turn = { -90, 0, 0 }, shift = { 0, 0.42, 2.2 }, quilt = true, eyes = 0,
-    hands = { 0.62, 2.35, 0.68 }, feet = { 0.27, 0.2, -0.1 },
+    hands = { 0.8, 1.5, 0.05 }, feet = { 0.27, 0.2, -0.1 },
 }
 local STRAINING = { chest = { 20, 0, 0 }, head = { -16, 0, 0 }, eyes = 0, mouth = "frown",
     hands = { 0.4, 2.2, 0.9 } }

@@ -65,9 +65,9 @@ local SHIRT_FRONT = bib({ { 0, 0.45 }, { 0.27, 1.22 }, { -0.27, 1.22 } }, c.whit
 
 body.WORN = {
     skirt = on("Pelvis", wrap({ { 0.9, -0.45 }, { 0.58, 0.22 } }, "bottom")),
-    coat = on("Pelvis", wrap({ { 0.78, -0.55 }, { 0.63, 0.2 } }, "top")),
+    coat = on("Pelvis", wrap({ { 0.8, -0.55 }, { 0.6, 0.45 } }, "top")),
     gown = {
-        on("Pelvis", wrap({ { 0.92, -0.95 }, { 0.63, 0.2 } }, "top")),
+        on("Pelvis", wrap({ { 0.92, -0.95 }, { 0.6, 0.45 } }, "top")),
         on_chest(wrap({ { 0.76, 0.92 }, { 0.62, 1.25 }, { 0.25, 1.5 } }, "accent")),
     },
     towel = {
@@ -115,9 +115,9 @@ body.WORN = {
 
 function body.quilt()
     -- Written upright, as its sleeper is before lying down.
-    return on("Quilt", s.group({ at = { 0, 1.2, -0.42 }, rotation = { 90, 0, 0 } }, {
-        s.box({ 2.4, 1.05, 2.7 }, nil, "quilt", { taper = { 0.85, 0.98 }, bevel = 0.3 }),
-        s.detail(s.quad({ 1.45, 0.45 }, { 0, 1.07, -0.8 }, c.white)),
+    return on("Quilt", s.group({ at = { 0, 1.05, -0.42 }, rotation = { 90, 0, 0 } }, {
+        s.box({ 2.4, 1.2, 2.6 }, nil, "quilt", { taper = { 0.85, 0.98 }, bevel = 0.3 }),
+        s.detail(s.quad({ 1.45, 0.45 }, { 0, 1.22, -0.75 }, c.white)),
     }))
 end
 
