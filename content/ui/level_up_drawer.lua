@@ -174,8 +174,8 @@ local function item_page()
         ui.scroll({
             "BuildScroll",
             inset = { -8, 248, -8, 0 },
-            cell = { 126, 122 },
-            gap = { 13, 14 },
+            cell = { 126, 112 },
+            gap = { 13, 12 },
             padding = { 0, 10, 0, 16 },
             content_with = { type = "ToggleGroup" },
         }),
@@ -351,12 +351,12 @@ local rising = art.sprite(64, {
 
 local cell = ui.panel({
     "ItemCell",
-    size = { 126, 122 },
+    size = { 126, 112 },
     radius = 22,
     lip = 5,
     with = { { type = "Toggle", check = "Check" }, { type = "ItemCell" } },
     ui.panel({ "Check", inset = -3, radius = 25, border = 5, border_color = theme.gold }),
-    ui.image({ "Icon", max_size = 100, at = { 0, 3 } }),
+    ui.image({ "Icon", max_size = 94, at = { 0, 3 } }),
     level_badge("MaxLv", theme.navy, false),
     level_badge("CanLvUp", theme.green, rising),
     ui.image({

@@ -11,7 +11,9 @@ void SpriteLayer::Describe(Fields<SpriteLayer>& fields) {
     fields.Field("at", &L::at).Field("size", &L::size).Field("rotation", &L::rotation);
     fields.Field("radius", &L::radius).Field("points", &L::points);
     fields.Field("stroke", &L::stroke).Field("blur", &L::blur);
-    fields.Field("color", &L::color).Field("colorBelow", &L::colorBelow);
+    fields.Field("color", &L::color)
+        .Field("colorBelow", &L::colorBelow)
+        .Field("outline", &L::outline);
     fields.Field("bleach", &L::bleach).Field("erases", &L::erases).Field("inside", &L::inside);
 }
 
@@ -27,7 +29,7 @@ Box2 SpriteLayer::Bounds(Vec2 spriteSize) const {
     if (sprite) {
         box = box.Grown(Vec2(sprite->Overhang() * ScaleToFit(sprite->NativeSize(), box.Size())));
     }
-    return box.Grown(Vec2(blur / 2))
+    return box.Grown(Vec2(blur / 2 + (outline ? stroke : 0)))
         .Transformed(Compose({at, 0}, FromEuler({0, 0, rotation}), Vec3(1)));
 }
 

@@ -52,6 +52,8 @@ struct SpriteLayer {
     std::optional<Color> colorBelow;
     // Takes the colours out of a picture: to grey, and with 1 to plain white.
     std::optional<float> bleach;
+    // A rim round a picture, `stroke` wide.
+    std::optional<Color> outline;
     // Cuts the layer out of those before it; paints only where those before it are.
     bool erases = false;
     bool inside = false;

@@ -137,6 +137,24 @@ Vec4 Bleached(Vec4 pixel, float whiteness) {
     return {Vec3(glm::mix(grey, pixel.a, whiteness)), pixel.a};
 }
 
+Vec4 PictureInk(const SpriteLayer& layer, const Bitmap& picture, Vec2 point, float scale) {
+    constexpr int kRimSamples = 12;
+    Vec4 ink = picture.Sample(point);
+    if (layer.bleach) {
+        ink = Bleached(ink, *layer.bleach);
+    }
+    if (!layer.outline || ink.a >= 1) {
+        return ink;
+    }
+    float rim = 0;
+    for (int i = 0; i < kRimSamples; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kRimSamples;
+        const Vec2 reach = Vec2(std::cos(angle), std::sin(angle)) * layer.stroke * scale;
+        rim = glm::max(rim, picture.Sample(point + reach).a);
+    }
+    return ink + Premultiplied(*layer.outline) * rim * (1 - ink.a);
+}
+
 void Blend(const SpriteLayer& layer, Vec4 ink, Vec4& pixel) {
     if (layer.erases) {
         pixel *= 1 - ink.a;
@@ -171,8 +189,7 @@ void DrawLayer(const SpriteLayer& layer, Vec2 spriteSize, Vec2 scale, Bitmap& bi
                 const float distance = ShapeDistance(layer, point, size / 2.0F);
                 ink = Vec4(1 - glm::smoothstep(-edge / 2, edge / 2, distance));
             } else {
-                ink = picture.Sample(point * flip + picture.Size() / 2.0F);
-                ink = layer.bleach ? Bleached(ink, *layer.bleach) : ink;
+                ink = PictureInk(layer, picture, point * flip + picture.Size() / 2.0F, scale.x);
             }
             const float height = (inSprite.y - bounds.min.y) / bounds.Size().y;
             Blend(layer, ink * Lerp(below, above, height), bitmap.At(x, y));

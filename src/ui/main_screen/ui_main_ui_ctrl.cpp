@@ -123,7 +123,7 @@ void UIMainUICtrl::OnFrame() {
     TimeText->SetText(fmt::format("{:02}:{:02}", hour, clock.GetCurrentMinute()));
     if (std::exchange(_showHour, hour) != hour) {
         for (const auto& [type, icon] : _scheduleIconDic) {
-            icon->SetActive(clock.IsBusinessSchedule(type));
+            icon->SetActive(clock.BusinessTimeDic.contains(type) && clock.IsBusinessSchedule(type));
         }
     }
 }
