@@ -353,6 +353,7 @@ function ui.popup(options)
         images = options.images,
         buttons = options.buttons,
         onShowStart = options.on_show,
+        onShowFinish = options.on_shown,
         onHideFinish = options.on_hidden,
     }
     local content = parts.children_of(options)

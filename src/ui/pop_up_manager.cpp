@@ -6,6 +6,7 @@
 #include "core/events/event_manager.h"
 #include "progression/cards/card_item_message.h"
 #include "progression/cards/draw_cards.h"
+#include "ui/loading/change_scene.h"
 #include "ui/purchase_popup.h"
 #include "ui/toast.h"
 
@@ -16,8 +17,8 @@ using namespace UIConst;
 
 // Made one a frame, so that none has to be built at the moment it is opened.
 constexpr std::array kPreloaded{
-    Popup_NewBuilding,     Popup_Task,  Popup_CardBag, Popup_CardBox, Popup_DrawCards,
-    Popup_CardItemMessage, Popup_Toast,
+    Popup_NewBuilding,     Popup_Task,  Popup_CardBag,     Popup_CardBox, Popup_DrawCards,
+    Popup_CardItemMessage, Popup_Toast, Popup_ChangeScene,
 };
 
 struct PreloadState {
@@ -38,6 +39,7 @@ void PopUpManager::Init() {
     EventManager::OnShowCardItemUI().AddEventHandler(this, &PopUpManager::OnShowCardItemUI);
     EventManager::OnShowDrawCardsUI().AddEventHandler(this, &PopUpManager::OnShowDrawCardsUI);
     EventManager::OnShowToast().AddEventHandler(this, &PopUpManager::OnShowToast);
+    EventManager::OnShowChangeScene().AddEventHandler(this, &PopUpManager::OnShowChangeScene);
     Start(LoadPopup());
 }
 
@@ -72,6 +74,10 @@ void PopUpManager::OnShowRoomUI(BuildingID bId, int bIdx, int rIdx) {
     if (const Purchase purchase = Purchase::OfRoom(bId, bIdx, rIdx); !purchase.isBuilt()) {
         Open<PurchasePopup>(Popup_NewBuilding, [&](auto& popup) { popup.Offer(purchase); });
     }
+}
+
+void PopUpManager::OnShowChangeScene(MapID id) {
+    Open<ChangeScene>(Popup_ChangeScene, [id](auto& change) { change.SetNextMap(id); });
 }
 
 void PopUpManager::OnShowCardItemUI(const std::string& uiName,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/events/event_manager.h"
 #include "data/game_data_manager.h"
 #include "drive/driver.h"
 #include "drive/observe.h"
@@ -151,6 +152,14 @@ Json Hour(Driver& driver, const Arguments& arguments) {
     return {};
 }
 
+Json ChangeCampus(Driver& driver, const Arguments& arguments) {
+    Require(Observe::IsLoaded(), "loading is not done");
+    Require(arguments.At(0) == 1 || arguments.At(0) == 2, "there is no such campus");
+    EventManager::OnShowChangeScene().BroadCastEvent(static_cast<MapID>(arguments.At(0)));
+    driver.RunFrames(1);
+    return {};
+}
+
 constexpr auto kCommands = std::to_array<Command>({
     {"run SECONDS", Run},
     {"state", [](Driver&, const Arguments&) { return Json(); }},
@@ -171,6 +180,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"look X Z ZOOM", Look},
     {"popup NAME", ShowPopup, Command::Takes::Text},
     {"hour HOUR", Hour},
+    {"campus N", ChangeCampus},
 });
 
 Arguments ReadArguments(const Command& command, const std::string& text) {

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
-#include "engine/widgets/popup.h"
+#include "ui/pop_up_manager.h"
 
 namespace marrowfen::Staging {
 namespace {
@@ -101,7 +101,7 @@ bool TapInWorld(Driver& driver, std::string_view path) {
 }
 
 void ShowPopup(std::string_view name) {
-    Popups::Create(name).Show();
+    PopUpManager::showUI(PopUpManager::GetInstance().GETPopUI(std::string(name)));
 }
 
 }  // namespace marrowfen::Staging
