@@ -20,8 +20,6 @@ struct Stroke {
     int velocity;
     int channel;
     int key;
-
-    auto operator<=>(const Stroke&) const = default;
 };
 
 }  // namespace
@@ -59,7 +57,9 @@ Track Band::Play(const std::vector<Note>& notes, size_t frames) {
         strokes.push_back({FramesIn(note.start), note.velocity, channel, note.key});
         strokes.push_back({FramesIn(note.start + note.seconds), 0, channel, note.key});
     }
-    std::ranges::sort(strokes);
+    // A key that is struck again comes up first.
+    std::ranges::stable_sort(
+        strokes, {}, [](const Stroke& stroke) { return std::pair(stroke.frame, stroke.velocity); });
 
     Track track(frames);
     size_t done = 0;
