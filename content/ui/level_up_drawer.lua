@@ -356,7 +356,13 @@ local cell = ui.panel({
     lip = 5,
     with = { { type = "Toggle", check = "Check" }, { type = "ItemCell" } },
     ui.panel({ "Check", inset = -3, radius = 25, border = 5, border_color = theme.gold }),
-    ui.image({ "Icon", max_size = 94, at = { 0, 3 } }),
+    ui.image({
+        "Icon",
+        max_size = 94,
+        at = { 0, 3 },
+        -- The same picture again, faintly and untinted: the tints alone leave it too dark to read.
+        ui.image({ "Sheen", anchor = "fill", color = "#FFFFFF58" }),
+    }),
     level_badge("MaxLv", theme.navy, false),
     level_badge("CanLvUp", theme.green, rising),
     ui.image({

@@ -245,12 +245,13 @@ local function task_button()
             {
                 type = "TaskButton",
                 leftTaskButton = ".",
+                claimMark = "ClaimMark",
                 taskUITexts = { "Title", "Description", "Progress", "Award/Amount" },
             },
         },
         ui.icon({ icon = "🎯", size = 72, anchor = "left", at = { 16, 0 } }),
         heading("Title", "任务", theme.gold, "top_left", 100),
-        heading("Progress", "0/1", theme.white, "top_right", -20),
+        heading("Progress", "0/1", theme.white, "top_right", -28),
         ui.text({
             "Description",
             color = theme.white,
@@ -259,6 +260,16 @@ local function task_button()
             inset = { 100, 46, 14, 12 },
         }),
         award,
+        ui.panel({
+            "ClaimMark",
+            inset = -2,
+            radius = 28,
+            hollow = true,
+            border = 7,
+            border_color = theme.gold,
+            active = false,
+            ui.red_point({ active = true }),
+        }),
     })
 end
 

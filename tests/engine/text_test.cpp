@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "engine/content/resources.h"
+#include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
 #include "support/runtime_test.h"
 
@@ -57,6 +61,37 @@ TEST_F(TextLayoutTest, TagsNestAndOtherBracketsStay) {
 
 TEST_F(TextLayoutTest, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_TRUE(DecodeUtf8("a\xE4\xB8z\x80\xE4") == U"a\uFFFDz\uFFFD\uFFFD");
+}
+
+void ExpectGlyphsFor(const Json& content, const std::string& resource) {
+    if (content.IsString()) {
+        for (const PlacedGlyph& glyph : ReadRichText(content.AsString(), {})) {
+            EXPECT_TRUE(glyph.code == U'\n' || Shared<Fonts>().Has(glyph.code, glyph.face))
+                << resource << ": " << content.AsString();
+        }
+        EXPECT_EQ(content.AsString().find("\u200D"), std::string::npos)
+            << resource << ": joined emoji come apart";
+    } else if (content.IsArray()) {
+        for (const Json& element : content.AsArray()) {
+            ExpectGlyphsFor(element, resource);
+        }
+    } else if (content.IsObject()) {
+        for (const auto& [key, member] : content.AsObject()) {
+            ExpectGlyphsFor(member, resource);
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, TheFontsHaveEveryCharacterOfTheGamesTextsAndPictures) {
+    const std::filesystem::path assets = AssetsBesideProgram();
+    for (const char* folder : {"Config", "Image", "Prefabs/UI"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(assets / folder)) {
+            if (file.is_regular_file()) {
+                const std::string path = file.path().lexically_relative(assets).replace_extension();
+                ExpectGlyphsFor(Resources::Read(path), path);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/constants/config.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "support/play_test.h"
+#include "ui/main_screen/task_button.h"
 #include "world/clock/time_manager.h"
 
 namespace marrowfen {
@@ -169,6 +171,30 @@ TEST_F(FirstCampusPlayTest, BadgesCountDownAndToastsHideByThemselves) {
     EXPECT_FALSE(Sees("你好"));
     Run(2.5);
     EXPECT_FALSE(At("Main/Left/SpeedBuff").IsActiveSelf());
+}
+
+TEST_F(FirstCampusPlayTest, TheTaskButtonPrefersWhatCanBeClaimedAndThenWhatCanBeDone) {
+    StartWith(0);
+    const auto task = [](TaskType type, int progress = 0) {
+        const auto isOfType = [type](const auto& row) { return row.second.taskType == type; };
+        return TaskData{std::ranges::find_if(Tables().TaskConfig(), isOfType)->first, progress};
+    };
+    const TaskData unlock = task(TaskType::UnLockMap);
+    const TaskData wait = task(TaskType::CompleteEvent);
+    const TaskData build = task(TaskType::BuildBuilding);
+
+    EXPECT_EQ(TaskButton::MostRelevant({unlock, wait, build}).id, build.id);
+    EXPECT_EQ(TaskButton::MostRelevant({unlock, wait}).id, wait.id);
+    EXPECT_EQ(TaskButton::MostRelevant({build, task(TaskType::UnLockMap, 99)}).id, unlock.id);
+}
+
+TEST_F(FirstCampusPlayTest, ItemsCostHalfAsMuchAgainOnTheSecondCampus) {
+    Json save = Staging::SaveWithoutTutorial();
+    save.Set("money", 20000.0F).Find("maps")->AsArray().at(1).Set("isUnLocked", 1);
+    options.map = 2;
+    Start(save);
+    TapInWorld("dormitory_0/bedroom_3");
+    EXPECT_EQ(Paid("CostButton"), BedCost(2) * 1.5F);
 }
 
 TEST_F(FirstCampusPlayTest, EveryItemsTextsFitTheDrawerOnBothCampuses) {

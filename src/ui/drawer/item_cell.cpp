@@ -29,6 +29,7 @@ void ItemCell::Show(Asset<Sprite> icon, const ItemOffer& offer, bool isSelected)
     const Node& node = GetNode();
     const bool isBought = offer.IsBought();
     auto& image = node.At("Icon").Get<Image>();
+    node.At("Icon/Sheen").Get<Image>().SetSprite(icon);
     image.SetSprite(std::move(icon));
     image.SetNativeSize();
     const std::string_view unselected = isBought ? ItemIcon_Built : ItemIcon_NoBuilt;

@@ -33,6 +33,7 @@ int RankOf(const TaskData& task) {
 
 void TaskButton::Describe(Fields<TaskButton>& fields) {
     fields.Field("leftTaskButton", &TaskButton::leftTaskButton);
+    fields.Field("claimMark", &TaskButton::_claimMark);
     fields.Field("taskUITexts", &TaskButton::taskUITexts);
 }
 MARROWFEN_COMPONENT(TaskButton);
@@ -57,6 +58,7 @@ void TaskButton::OnRefreshTaskUI() {
     const bool canClaim = TaskManager::instance().CanClaim(task.id);
     taskUITexts.at(kDescription)->GetNode().SetActive(!canClaim);
     taskUITexts.at(kAward)->GetNode().Parent()->SetActive(canClaim);
+    _claimMark->SetActive(canClaim);
     if (canClaim) {
         ShowClaim(RowOf(task));
     } else {

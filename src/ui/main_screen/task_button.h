@@ -29,6 +29,8 @@ private:
     void ShowProgress(const TaskConfig& config, int progress);
 
     Ref<Button> leftTaskButton;
+    // Shown while there is something to claim.
+    Ref<Node> _claimMark;
     // By Line. The award's parent begins with the icons of money and of diamonds.
     std::vector<Ref<Text>> taskUITexts;
 };

@@ -65,7 +65,7 @@ end
 local function icon(item)
     local snapshot = { template = catalogue.template(item, ICON_LEVEL) }
     -- The drawer tints it close to its cell's colour; the rim keeps its shape clear.
-    local layer = { snapshot = snapshot, bleach = 0.5, outline = "#101020B0", stroke = 2 }
+    local layer = { snapshot = snapshot, bleach = 0.3, outline = "#101020B0", stroke = 2 }
     return { size = { ICON_SIZE, ICON_SIZE }, layers = { layer } }
 end
 
