@@ -48,6 +48,7 @@ return {
     grounds = { -132, -290, 136.3, 56 },
     gate = { at = { 136.3, -146 }, turn = -90 },
     streets = { { x = 153.7 }, { z = 79 } },
+    opening_view = { 92, -124 },
     graduation = { at = { 40, 38 } },
     advert_stops = { { 158.2, -320.2 }, { 73.2, -261.9 } },
 

@@ -87,7 +87,7 @@ local function plus_badge(radius)
 end
 
 function markers.plus()
-    return plus_badge(3)
+    return plus_badge(2.5)
 end
 
 markers.PLOT_NAME_HEIGHT = 6.6
@@ -124,7 +124,7 @@ function markers.bare_floor(floor)
     return {
         flat.fill(floor, y, c.shade(c.stone, 0.06)),
         flat.dashed_outline(area.grown(floor, -0.8), y + flat.STEP, 0.4, 1.8, c.white),
-        s.move({ floor[1] + 5.5, y, floor[4] - 3.5 }, timber(), nil, 0.8),
+        s.move({ floor[1] + 5.5, y, floor[2] + 5 }, timber(), nil, 0.8),
         s.move({ floor[3] - 4, y, floor[4] - 4 }, decorators_kit()),
         s.move({ floor[3] - 3, y, floor[2] + 3 }, traffic_cone()),
     }

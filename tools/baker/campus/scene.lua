@@ -8,6 +8,12 @@ local scene = {}
 local ZOOM = { least = 14, start = 60, most = 110 }
 -- How far past the fence the view may reach when zoomed in, and how much wider that gets.
 local VIEW_MARGIN, VIEW_GROWTH = 50, 230
+-- How far south and east of the middle of its view the camera is.
+local CAMERA_SETBACK = 101
+
+local function start_position(view)
+    return view and { view[1] + CAMERA_SETBACK, 100, view[2] - CAMERA_SETBACK }
+end
 
 local function camera_nodes(campus)
     local reach = area.grown(campus.grounds, VIEW_MARGIN)
@@ -34,7 +40,7 @@ local function camera_nodes(campus)
             { type = "BoxCollider", center = { x, 0, z }, size = { width, 1, depth } },
             {
                 type = "CameraCtrl", MaxExtand = VIEW_GROWTH, AudioListener = "Listener",
-                firstCamera = "FirstCamera",
+                firstCamera = "FirstCamera", StartPos = start_position(campus.opening_view),
             },
         },
         children = {
