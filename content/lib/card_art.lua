@@ -31,8 +31,8 @@ end
 -- Rays that fade towards their ends.
 function card_art.light(color)
     local layers = rays(12, 100, color)
-    layers[#layers + 1] = art.ellipse(230, nil, theme.white, {
-        stroke = 46, blur = 60, erases = true,
+    layers[#layers + 1] = art.ellipse(340, nil, theme.white, {
+        stroke = 104, blur = 66, erases = true,
     })
     layers[#layers + 1] = art.ellipse(84, nil, color, { blur = 60 })
     return art.sprite(200, layers)
@@ -108,11 +108,11 @@ function card_art.back()
 end
 
 -- A small card, which stands for a number of them.
-function card_art.token(rim, ground)
+function card_art.token(look)
     return art.sprite({ 30, 38 }, {
-        art.box({ 28, 36 }, nil, 6, rim),
-        art.box({ 22, 30 }, nil, 4, ground),
-        twinkle(9, { 0, 0 }, rim),
+        art.box({ 28, 36 }, nil, 6, look.rim),
+        art.box({ 22, 30 }, nil, 4, look.ground),
+        twinkle(9, { 0, 0 }, look.rim),
     })
 end
 

@@ -43,6 +43,8 @@ protected:
 
     void TapFast(std::string_view control, int times) {
         RunUntil([=] { return Observe::FindControl(control).has_value(); }, 5);
+        // Its pop-up may still be scaling in.
+        Run(0.4);
         const Vec2 at = Observe::FindControl(control)->at;
         for (int i = 0; i < times; ++i) {
             driver->Tap(at);
@@ -147,11 +149,10 @@ TEST_F(CardsPlayTest, AnAdvertThatIsNotWatchedCountsForNothingAndCanBeTriedAgain
 }
 
 TEST_F(CardsPlayTest, TheFreeBoxOpensAfterItsWait) {
-    Json save = Save();
-    Start(save);
+    Start(Save());
     Data().GetData().CardBoxSaveDic.at(4).curTimer = Box(4).time[0] - 8;
     GoToBoxes();
-    Press("免费领取");
+    Press("Box4/AdButton");
     EXPECT_TRUE(Sees("后免费"));
     EXPECT_EQ(BoxRecord(4).curTimerIndex, 0);
     RunUntil([] { return !Sees("后免费"); }, 10);
@@ -186,7 +187,7 @@ TEST_F(CardsPlayTest, ADrawnCardLevelsUpAndCutsThePriceItNames) {
 
     const float before = Data().GetMoney();
     TapInWorld("teaching_0");
-    Press("CostButton");
+    Press("Buy");
     const float price = GameConfigManager::instance().BuildingConfig().at(BuildingID::Teaching).cost;
     EXPECT_TRUE(Data().IsBuildingBuilt(BuildingID::Teaching));
     EXPECT_NEAR(before - Data().GetMoney(), price * 0.89F, 0.01);

@@ -31,7 +31,7 @@ protected:
         TimeManager::GetInstance().SetHourAndMinute(22, 0);
         Press("Btn_Task");
         driver->Tap(ButtonOfRow(1));
-        Press("CostButton");
+        Press("Buy");
         Press("Btn_Task");
     }
 };

@@ -48,7 +48,7 @@ end
 local popup = ui.popup({
     "CardBag",
     title = "校园卡册",
-    size = { 690, 1090 },
+    size = { 680, 1090 },
     at = { 0, -20 },
     sheet = theme.shade(theme.indigo, 0.72),
     on_show = "OnShow",
@@ -64,7 +64,7 @@ local popup = ui.popup({
     ui.panel({
         "Page",
         inset = { 0, 80, 0, 108 },
-        ui.scroll({ inset = { 0, 8, 0, 8 }, cell = card_art.SIZE, gap = 14, padding = 8 }),
+        ui.scroll({ inset = { 0, 8, 0, 8 }, cell = card_art.SIZE, gap = 12, padding = 6 }),
     }),
     ui.button({
         "GetCards",

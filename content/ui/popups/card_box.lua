@@ -4,7 +4,12 @@ local card_art = require("lib.card_art")
 local ui = require("lib.ui")
 local theme = ui.theme
 
-local SLOT, BUTTON = { 306, 404 }, { 138, 80 }
+local SLOT, BUTTON = { 302, 404 }, { 138, 80 }
+local TOKENS = {
+    any = card_art.token({ rim = "#F3C75A", ground = "#4048AA" }),
+    rare = card_art.token(card_art.RARITIES[2]),
+    epic = card_art.token(card_art.RARITIES[3]),
+}
 
 local function chest(box, options)
     options.size = card_art.CHEST
@@ -22,23 +27,29 @@ local function count(name, token, x)
     }
 end
 
+local function legend(token, words)
+    return {
+        ui.image({ "Token", sprite = token, size = { 27, 34 } }),
+        ui.text({ text = words, font = 22, color = theme.muted }),
+    }
+end
+
 local function counts()
-    local rare, epic = card_art.RARITIES[2], card_art.RARITIES[3]
     return {
         ui.panel({
             "ImageBg",
             color = theme.paper,
             size = { 94, 46 },
-            at = { -96, -62 },
-            count("Text_TotalCount", card_art.token("#F3C75A", "#4048AA"), 0),
+            at = { -95, -62 },
+            count("Text_TotalCount", TOKENS.any, 0),
         }),
         ui.panel({
             "ImageBg1",
             color = theme.paper,
             size = { 186, 46 },
-            at = { 50, -62 },
-            count("Text_xiYouCount", card_art.token(rare.rim, rare.ground), -42),
-            count("Text_shiShiCount", card_art.token(epic.rim, epic.ground), 42),
+            at = { 49, -62 },
+            count("Text_xiYouCount", TOKENS.rare, -42),
+            count("Text_shiShiCount", TOKENS.epic, 42),
         }),
     }
 end
@@ -56,7 +67,7 @@ local function paid_buttons()
             font = 30,
             color = theme.gold,
             size = BUTTON,
-            at = { -74, -142 },
+            at = { -73, -142 },
         }),
         ui.button({
             "AdButton",
@@ -64,7 +75,7 @@ local function paid_buttons()
             font = 27,
             color = theme.blue,
             size = BUTTON,
-            at = { 74, -142 },
+            at = { 73, -142 },
             ui.icon({ "Image", icon = "play", size = 44, anchor = "left", at = { 14, 3 } }),
             label("Label_AD", { font = 23, inset = { 58, 2, 8, 9 } }),
         }),
@@ -73,9 +84,10 @@ end
 
 local function free_button()
     return {
-        ui.button({ "AdButton", text = "免费领取", size = { 286, 80 }, at = { 0, -142 },
+        ui.button({ "AdButton", text = "", size = { 284, 80 }, at = { 0, -142 },
             ui.red_point() }),
-        ui.text({ "Timer", font = 27, outline = true, size = { 280, 38 }, at = { 0, -8 } }),
+        ui.text({ "Timer", font = 30, outline = "#00000060", size = { 270, 44 },
+            at = { 0, -139 } }),
     }
 end
 
@@ -142,7 +154,7 @@ local function opening(id)
         tracks["Card" .. side + 2] = {
             scale = { { 0, 0, 0, 1 }, { burst, 0, 0, 1 }, { burst + 0.3, 1, 1, 1 } },
             position = { { 0, 0, 0, 0 }, { burst, 0, 0, 0 },
-                { burst + 0.35, side * 105, 125 - side * side * 26, 0 } },
+                { burst + 0.35, side * 130, 165 - side * side * 26, 0 } },
             rotation = { { 0, 0, 0, 0 }, { burst, 0, 0, 0 }, { burst + 0.35, 0, 0, -side * 20 } },
         }
     end
@@ -166,7 +178,7 @@ end
 local popup = ui.popup({
     "CardBox",
     title = "卡牌宝箱",
-    size = { 690, 1010 },
+    size = { 680, 1010 },
     at = { 0, -20 },
     sheet = theme.well,
     on_show = "OnShow",
@@ -179,12 +191,14 @@ local popup = ui.popup({
         mAnimator = "#Opening",
         mAniBg = "AniBg",
     },
-    ui.text({
-        text = "卡牌总数，以及必得的稀有、史诗卡",
-        font = 22,
-        color = theme.muted,
+    ui.row({
+        "Legend",
         anchor = "top_left",
-        at = { 8, -14 },
+        at = { 8, -9 },
+        gap = 6,
+        legend(TOKENS.any, "总数 "),
+        legend(TOKENS.rare, "必得稀有 "),
+        legend(TOKENS.epic, "必得史诗"),
     }),
     ui.chip({ "Diamonds", icon = "diamond", color = theme.white, size = { 180, 52 },
         anchor = "top_right" }),
@@ -193,7 +207,7 @@ local popup = ui.popup({
 
 table.insert(popup.children, ui.image({
     "AniBg",
-    color = "#141833F0",
+    color = "#141833F8",
     anchor = "fill",
     active = false,
     ui.node({

@@ -12,6 +12,7 @@ local function sheet(name, bonus, children)
     return ui.panel({
         name,
         radius = 40,
+        color = { theme.white, "#909090" },
         anchor = "fill",
         ui.image({ "Light", sprite = card_art.light("#FFFFFF30"), size = 600, at = { 0, 135 } }),
         ui.panel({ "Image_Outline", radius = 40, anchor = "fill" , hollow = true, border = 6,
@@ -41,6 +42,7 @@ local popup = ui.popup({
     "CardItemMessage",
     bare = true,
     queued = false,
+    dim = "#141833F4",
     size = { 590, 880 },
     with = {
         type = "CardItemMessage",

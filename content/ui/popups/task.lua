@@ -4,7 +4,7 @@ local theme = ui.theme
 
 local row = ui.card({
     "TaskRow",
-    size = { 600, 196 },
+    size = { 600, 204 },
     ui.node({
         "detail_group",
         inset = { 26, 14, 22, 22 },
@@ -12,7 +12,7 @@ local row = ui.card({
         ui.row({
             "award_group",
             anchor = "bottom_left",
-            at = { 0, 36 },
+            at = { 0, 38 },
             gap = 6,
             ui.text({ font = 22, color = theme.muted }),
             ui.image({ max_size = 36 }),
@@ -22,7 +22,7 @@ local row = ui.card({
             "progress_group",
             anchor = "bottom_left",
             size = { 370, 30 },
-            ui.bar({ "progressor", size = { 370, 30 }, track = "#9AA1CC" }),
+            ui.bar({ "progressor", size = { 370, 30 }, track = "#6A71A8" }),
             ui.text({ "progress_target_text", font = 21, outline = true, anchor = "fill" }),
         }),
     }),
@@ -39,7 +39,7 @@ local row = ui.card({
 local popup = ui.popup({
     "Task",
     title = "任务",
-    size = { 660, 800 },
+    size = { 660, 820 },
     on_show = "OnShow",
     on_close = "Close",
     with = {

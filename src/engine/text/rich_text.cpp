@@ -22,7 +22,8 @@ public:
         constexpr std::string_view kColor = "color=";
         constexpr std::string_view kSize = "size=";
         if (tag.starts_with(kColor)) {
-            return Push(_colors, Color::Parse(tag.substr(kColor.size())));
+            const std::string_view color = tag.substr(kColor.size());
+            return Push(_colors, color == "white" ? Color() : Color::Parse(color));
         }
         if (tag.starts_with(kSize)) {
             return Push(_sizes, TryParse<float>(tag.substr(kSize.size())));

@@ -1,6 +1,6 @@
-// Sets a text in lines. It may hold emoji, line feeds and the tags <color=#RRGGBB>, <size=30> and
-// <b>, each with its closing tag. The answers come from the fonts' own measures, so they are the
-// same at every pixel density and without a window.
+// Sets a text in lines. It may hold emoji, line feeds and the tags <color=#RRGGBB> (or white),
+// <size=30> and <b>, each with its closing tag. The answers come from the fonts' own measures, so
+// they are the same at every pixel density and without a window.
 #pragma once
 
 #include <optional>

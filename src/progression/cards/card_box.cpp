@@ -130,6 +130,7 @@ void CardBox::OnCardRedPointShow(const std::string& freeBoxText) {
     Button& button = AdButton(Boxes().at(CardSystem::kFreeBoxId));
     Enable(button, ready);
     button.GetNode().At("redPoint").SetActive(ready);
+    button.SetLabel(ready ? "免费领取" : "");
     if (ready) {
         _timerText->SetText("");
     } else {
