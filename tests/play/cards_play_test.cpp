@@ -139,6 +139,7 @@ TEST_F(CardsPlayTest, AnAdvertThatIsNotWatchedCountsForNothingAndCanBeTriedAgain
         options.adverts = ending;
         Start(Save());
         GoToBoxes();
+        Run(2);
         Press("Box1/AdButton");
         RunUntil([] { return !AdManager::GetInstance().IsWaiting(); }, 40);
         Run(4);

@@ -14,6 +14,7 @@
 #include "progression/cards/card_look.h"
 #include "progression/cards/free_box.h"
 #include "progression/flying_reward.h"
+#include "services/adverts/ad_manager.h"
 
 namespace marrowfen {
 namespace {
@@ -88,6 +89,8 @@ Button& CardBox::AdButton(const CardBoxConfig& box) const {
 }
 
 void CardBox::OnShow() {
+    // The advert service starts loading on first use, which must not be the tap that wants one.
+    AdManager::GetInstance();
     RefreshDiamonds();
     for (const auto& [id, box] : Boxes()) {
         if (!IsFree(box)) {
