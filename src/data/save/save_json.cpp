@@ -11,6 +11,8 @@ namespace {
 
 template <class Record, class Member>
 struct Key {
+    constexpr Key(const char* keyName, Member Record::*field) : name(keyName), member(field) {}
+
     const char* name;
     Member Record::*member;
 };
