@@ -13,7 +13,9 @@ protected:
     static constexpr int kDiamonds = 200;
 
     static GameDataManager& Data() { return GameDataManager::instance(); }
-    static const CardBoxConfig& Box(int id) { return GameConfigManager::instance().CardBoxConfigDic().at(id); }
+    static const CardBoxConfig& Box(int id) {
+        return GameConfigManager::instance().CardBoxConfigDic().at(id);
+    }
     static const CardBoxData& BoxRecord(int id) { return Data().GetData().CardBoxSaveDic.at(id); }
 
     // Every chip that the save has been given, those spent on levels too.
@@ -54,7 +56,7 @@ protected:
     void TurnAllAndLeave() {
         TapFast("一键开卡", 3);
         RunUntil([] { return IsShowing("CardItemMessage"); }, 2);
-        Press("跳过");
+        TapFast("跳过", 1);
         Press("收下");
     }
 };
@@ -130,12 +132,15 @@ TEST_F(CardsPlayTest, WatchedAdvertsOpenABoxUpToItsDailyLimit) {
     EXPECT_EQ(Data().GetDiamond(), kDiamonds);
     EXPECT_TRUE(Sees("明日可领"));
 
-    Restart(24 * 3600);
-    EXPECT_EQ(BoxRecord(3).curTimerIndex, 0);
+    driver->Away(24 * 3600);
+    Launch();
+    EXPECT_EQ(BoxRecord(3).curTimerIndex, 1);
+    RunUntil([] { return BoxRecord(3).curTimerIndex == 0; }, 5);
 }
 
 TEST_F(CardsPlayTest, AnAdvertThatIsNotWatchedCountsForNothingAndCanBeTriedAgain) {
-    for (const AdvertEnding ending : {AdvertEnding::Skip, AdvertEnding::Error, AdvertEnding::None}) {
+    for (const AdvertEnding ending :
+         {AdvertEnding::Skip, AdvertEnding::Error, AdvertEnding::None}) {
         options.adverts = ending;
         Start(Save());
         GoToBoxes();
@@ -189,7 +194,8 @@ TEST_F(CardsPlayTest, ADrawnCardLevelsUpAndCutsThePriceItNames) {
     const float before = Data().GetMoney();
     TapInWorld("teaching_0");
     Press("Buy");
-    const float price = GameConfigManager::instance().BuildingConfig().at(BuildingID::Teaching).cost;
+    const float price =
+        GameConfigManager::instance().BuildingConfig().at(BuildingID::Teaching).cost;
     EXPECT_TRUE(Data().IsBuildingBuilt(BuildingID::Teaching));
     EXPECT_NEAR(before - Data().GetMoney(), price * 0.89F, 0.01);
 }

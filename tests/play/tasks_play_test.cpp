@@ -11,7 +11,9 @@ protected:
     static constexpr int kBuildTeaching = 2;
 
     static GameDataManager& Data() { return GameDataManager::instance(); }
-    static float Award() { return GameConfigManager::instance().TaskConfig().at(kBuildTeaching).awardValue; }
+    static float Award() {
+        return GameConfigManager::instance().TaskConfig().at(kBuildTeaching).awardValue;
+    }
 
     static Vec2 ButtonOfRow(int row) {
         for (const Observe::UiNode& node : Observe::Ui()) {
