@@ -35,6 +35,7 @@ for number, livery in ipairs(LIVERIES) do
 end
 
 resources["Prefabs/Car"] = {
+    components = { { type = "Car", liveries = liveries }, { type = "DestinationSetter" } },
     children = {
         {
             name = "Body", components =

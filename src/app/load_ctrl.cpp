@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/progress_bar.h"
 #include "progression/cards/free_box.h"
+#include "roles/spawner.h"
 #include "services/analytics.h"
 #include "services/network/network_manager.h"
 #include "services/sdk/sdk_start.h"
@@ -26,8 +27,7 @@ void RunDailyResets() {
 }
 
 bool IsCampusReady() {
-    // OWNERS: && Spawner::IsInit()
-    return Global::IsLoadDone();
+    return Global::IsLoadDone() && Spawner::IsInit();
 }
 
 }  // namespace

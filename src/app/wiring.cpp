@@ -4,6 +4,7 @@
 #include "presentation/clock_link.h"
 #include "progression/cards/free_box.h"
 #include "progression/tasks/task_manager.h"
+#include "roles/staff/work_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/world_economy.h"
 
@@ -23,6 +24,11 @@ public:
     }
 };
 
+class Staffing final : public StaffingLink {
+public:
+    void CheckWorker() override { WorkManager::CheckWorker(); }
+};
+
 }  // namespace
 
 void ConnectLayers() {
@@ -31,7 +37,9 @@ void ConnectLayers() {
     Links().mapStart = std::make_unique<MapStart>();
     Links().tasks = TaskManager::MakeLink();
     Links().cardTimer = CardSystem::MakeTimerLink();
-    // OWNERS: staffing (and WorkManager::Init), specialEvents, ConnectTutorial.
+    Links().staffing = std::make_unique<Staffing>();
+    WorkManager::Init();
+    // OWNERS: specialEvents, ConnectTutorial.
 }
 
 void StartGame() {

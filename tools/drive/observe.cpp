@@ -11,8 +11,8 @@
 #include "engine/widgets/drawer.h"
 #include "engine/widgets/popup.h"
 #include "engine/widgets/survey.h"
+#include "roles/role.h"
 #include "world/clock/time_manager.h"
-#include "world/game_manager.h"
 
 namespace marrowfen::Observe {
 namespace {
@@ -21,24 +21,34 @@ bool PathEndsIn(const std::string& path, std::string_view end) {
     return ("/" + path).ends_with(fmt::format("/{}", end));
 }
 
-Json RoleState(const RoleBase& role) {
-    const Vec3 position = role.GetNode().Position();
-    return Json::Object{{"id", ToInt(role.RoleId)},
+// Each character keeps the number it got when it was first seen.
+struct SeenRoles {
+    std::vector<Ref<Role>> inOrder;
+};
+
+int IdOf(Role& role) {
+    std::vector<Ref<Role>>& seen = Shared<SeenRoles>().inOrder;
+    const auto index = std::find(seen.begin(), seen.end(), &role) - seen.begin();
+    if (index == std::ssize(seen)) {
+        seen.emplace_back(&role);
+    }
+    return static_cast<int>(index) + 1;
+}
+
+Json RoleState(Role& role) {
+    const Vec3 position = role.Position();
+    return Json::Object{{"id", IdOf(role)},
                         {"kind", EnumName(role.RoleId)},
                         {"pos", Json::Array{position.x, position.y, position.z}},
                         {"target", role.TargetUid},
                         {"registered", role.RegisterPointUid != 0},
-                        {"acting", role.IsInPosition}};
+                        {"acting", role.IsActing()}};
 }
 
 Json Roles() {
     Json::Array roles;
-    if (GameManager::HasInstance()) {
-        for (const auto& [kind, ofKind] : GameManager::GetInstance().RoleDic) {
-            for (const Ref<RoleBase>& role : ofKind) {
-                roles.push_back(RoleState(*role));
-            }
-        }
+    for (Role* role : Shared<Scenes>().All<Role>(Inactive::Skip)) {
+        roles.push_back(RoleState(*role));
     }
     return roles;
 }
@@ -118,9 +128,8 @@ Json State() {
                         {"popups", Json::Array(popups.begin(), popups.end())},
                         {"drawer", IsDrawerOpen()},
                         {"roles", Roles()},
-                        // OWNERS: the two walk counters.
-                        {"walks", 0},
-                        {"stuckJumps", 0},
+                        {"walks", Shared<WalkCounts>().walks},
+                        {"stuckJumps", Shared<WalkCounts>().stuckJumps},
                         {"failures", Runtime::Current().FailureCount()}};
 }
 

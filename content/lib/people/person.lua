@@ -87,8 +87,10 @@ function person.figure(model, material, clips)
 end
 
 -- A character's template; `role` is the type of the component that runs it.
-function person.template(role, figure) -- luacheck: no unused args
-    return { children = { figure } }
+function person.template(role, figure)
+    local components = { { type = "CustomAI" }, { type = "Avoidance" }, { type = role } }
+    table.insert(figure.components, { type = "AnimationTriggerEvent" })
+    return { components = components, children = { figure } }
 end
 
 return person

@@ -54,6 +54,11 @@ void WalkAgent::SetPath(Path path) {
     _track = Flattened(GetNode().Position());
     _sidestep = _wantedSidestep = Vec3(0);
     _leftAt = GetNode().LocalPosition();
+    // The nearest point of a road may lie behind the agent already.
+    if (_path.points.size() > 1) {
+        const Vec3 first = Flattened(_path.points[1]) - _lead;
+        AdvanceLead(std::min(glm::dot(_track - _lead, Normalized(first)), glm::length(first)));
+    }
 }
 
 void WalkAgent::SearchPath() {

@@ -64,8 +64,9 @@ local function spawner_node(gate)
         return moved
     end
     local points = nodes.points("Points", "Point", from_spawner(approach.SPAWN_POINTS))
-    local bays = nodes.points("CarPark", "Bay", from_spawner(approach.PARKING_PLACES))
+    local bays, places = nodes.points("CarPark", "Bay", from_spawner(approach.PARKING_PLACES))
     local node = nodes.point("Spawner", area.point_from(gate, table.unpack(meeting)), gate.turn)
+    node.components = { { type = "Spawner", car = "Prefabs/Car", parkPlace = places } }
     node.children = { points, bays }
     return node
 end
@@ -87,6 +88,7 @@ local function path_manager_node(campus)
     return {
         name = "PathManager",
         components = {
+            { type = "PathManager", Gate = "Gate", Graduation = "Graduation", LiHua = "LiHua" },
             road_graph("InPoint Graph", campus.gate, false),
             road_graph("OutPoint Graph", campus.gate, true),
         },
