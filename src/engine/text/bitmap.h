@@ -12,14 +12,14 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height)
-        : _width(width), _height(height), _pixels(static_cast<size_t>(width * height), Vec4(0)) {}
+        : _width(width), _height(height), _pixels(width * height, Vec4(0)) {}
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {_width, _height}; }
     bool IsEmpty() const { return _pixels.empty(); }
-    Vec4& At(int x, int y) { return _pixels[static_cast<size_t>(y * _width + x)]; }
-    const Vec4& At(int x, int y) const { return _pixels[static_cast<size_t>(y * _width + x)]; }
+    Vec4& At(int x, int y) { return _pixels[y * _width + x]; }
+    const Vec4& At(int x, int y) const { return _pixels[y * _width + x]; }
 
     // Between the pixels, whose centres lie at halves; clear beyond the edges.
     Vec4 Sample(Vec2 point) const;

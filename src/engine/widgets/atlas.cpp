@@ -13,9 +13,9 @@ constexpr int kShelfStep = 8;
 // With a clear pixel all round, so that filtering never reaches a neighbour.
 std::vector<uint8_t> Framed(const Bitmap& bitmap) {
     const int width = bitmap.Width() + 2;
-    std::vector<uint8_t> bytes(static_cast<size_t>(width * (bitmap.Height() + 2) * 4));
+    std::vector<uint8_t> bytes(width * (bitmap.Height() + 2) * 4);
     for (int y = 0; y < bitmap.Height(); ++y) {
-        uint8_t* out = &bytes[static_cast<size_t>(((y + 1) * width + 1) * 4)];
+        uint8_t* out = &bytes[((y + 1) * width + 1) * 4];
         for (int x = 0; x < bitmap.Width(); ++x) {
             const Vec4 pixel = glm::clamp(bitmap.At(x, y), 0.0F, 1.0F) * 255.0F + 0.5F;
             for (int channel = 0; channel < 4; ++channel) {

@@ -105,7 +105,9 @@ void ForEachFilled(Polygon polygon, const Brush& brush, const Box2& whole, Visit
 }
 
 std::array<uint8_t, 4> PremultipliedBytes(Color color) {
-    const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5F); };
+    const auto byte = [](float value) {
+        return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+    };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
             byte(color.a)};
 }
