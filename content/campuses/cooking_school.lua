@@ -80,13 +80,13 @@ return {
         { 65, -220, 73, -215 }, { 89, -121, 98, -116 },
     },
     plazas = { { at = FOUNTAIN, radius = 19 } },
-    money = { { 124, -169 }, { 74, -238 }, { -8, 16 } },
+    money = { { 72, -159 }, { 74, -238 }, { -8, 16 } },
 
     scenery = {
         put("cake_fountain", FOUNTAIN[1], FOUNTAIN[2]),
         ring("lamp", FOUNTAIN, 18, { 55, 125, 235, 300 }),
         ring("bench", FOUNTAIN, 17, { 160, 200 }),
-        put("flag", 131, -131), put("barrels", 78, -160), put("notice_board", 70, -157, 180),
+        put("flag", 131, -131), put("barrels", 131, -166),
         line("flower_bed", { 60, -146 }, { -60, -146 }, 4, 0, { 18, 3.6 }),
         line("lamp", { 40, -146 }, { -40, -146 }, 3),
         put("bunting", 78, -146, 90, { 15, 1 }), put("bunting", -76, -146, 90, { 15, 1 }),

@@ -263,7 +263,7 @@ function landmarks.graduation_lawn(theme)
         flat.outline(area.grown(ground, 3), PAINT, 0.5, c.white),
         flat.fill({ -8, -12, 8, 3 }, PAINT, c.gold),
         flat.fill({ -7.6, -11.6, 7.6, 3 }, PAINT + 0.03, c.red),
-        flat.fill({ -2.5, ground[2] - 3, 2.5, -11.6 }, PAINT + 0.03, c.red),
+        flat.fill({ -2.5, ground[2] + 1.7, 2.5, -11.6 }, PAINT + 0.03, c.red),
         s.cutout(backdrop, 0.6, { 0, 0, 5.4 }, theme.roof),
         arch,
         s.mirror({
