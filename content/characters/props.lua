@@ -174,8 +174,8 @@ for key, parts in pairs(PROPS) do
     resources[skeleton.prop_path(name)] = {
         components = {
             {
-                type = "MeshRenderer", model = model, material = "Material/Character", moving =
-                    true,
+                type = "MeshRenderer", model = model, material = "Material/Character",
+                moving = true,
             },
         },
     }

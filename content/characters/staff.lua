@@ -19,8 +19,8 @@ local STAFF = {
     YiSheng_0 = { style = "short", hair = hair.black, top = c.white, bottom = c.teal,
         wears = { "coat", "stethoscope", "head_mirror" } },
     YiSheng_1 = { style = "bob", hair = hair.brown, skin = skin.fair, top = c.white,
-        bottom = c.mint, shoes = c.white, wears =
-            { "coat", "stethoscope", "nurse_cap", "lashes" } },
+        bottom = c.mint, shoes = c.white,
+        wears = { "coat", "stethoscope", "nurse_cap", "lashes" } },
     ChuShi_0 = { style = "cropped", hair = hair.dark, top = c.white, bottom = c.charcoal,
         wears = { "toque", "scarf", "coat", "moustache" }, accent = c.red },
     ChuShi_1 = { style = "parted", hair = hair.plum, skin = skin.tan, top = c.white, cuff = c.sky,

@@ -42,8 +42,8 @@ return {
         { hands = { 0.45, 1.2, 0.6 }, chest = { 22, 0, 0 }, hips = { 0, -0.3, -0.25 } },
         { hands = { 0.45, 2.4, 0.8 } },
         {
-            hands = { 0.45, 2.45, 1.35 }, chest = { 14, 0, 0 }, head = { -16, 0, 0 }, mouth =
-                "grin",
+            hands = { 0.45, 2.45, 1.35 }, chest = { 14, 0, 0 }, head = { -16, 0, 0 },
+            mouth = "grin",
         },
         once = true,
     }),

@@ -31,8 +31,8 @@ return {
         { hands = { 0.85, 3.75, 0.55 }, chest = { -8, 0, 0 }, head = { -24, 0, 0 }, eyes = 0,
             mouth = "grin" },
         {
-            hands = { 0.85, 3.75, 0.55 }, chest = { -8, 0, 2 }, head = { -24, 0, 0 }, mouth =
-                "grin",
+            hands = { 0.85, 3.75, 0.55 }, chest = { -8, 0, 2 }, head = { -24, 0, 0 },
+            mouth = "grin",
         },
     }),
     pull_down = clip(1.6, posing.SEATED, {

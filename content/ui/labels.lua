@@ -5,7 +5,7 @@ local art, theme = ui.art, ui.theme
 
 -- In the order of their ids.
 local NEEDS = { "clean", "satiety", "mood", "health", "study" }
-local NEED_COLORS = { "#58C8FF", "#FFA93D", "#FFDD45", "#FF7A8A", "#8BE36B" }
+local NEED_COLORS = { "#3FB4F7", "#FF9A2E", "#FFC81F", "#FF667A", "#4FCB58" }
 
 local function need_icon(index)
     return "Image/property/" .. index - 1
@@ -24,7 +24,7 @@ local function ring(color)
 end
 
 local circle = ui.image({
-    "Circle", size = 42,
+    "Circle", size = 30,
     sprite = art.sprite(42, { art.ellipse(42, nil, theme.white), ring(theme.well) }),
     with = { { type = "ProgressBar", fill = "Fill" }, { type = "CircleLabel", ring = "." } },
     ui.image({
@@ -34,31 +34,31 @@ local circle = ui.image({
 })
 
 local function need_bar(need, index)
-    local color, inset = NEED_COLORS[index], { 22, 6, 3, 6 }
+    local color, inset = NEED_COLORS[index], { 12, 2, 2, 2 }
     local function fill(name, tint, options)
-        options[1], options.sprite, options.color = name, art.rounded(5), tint
+        options[1], options.sprite, options.color = name, art.rounded(2.5), tint
         return ui.image(options)
     end
     return ui.node({
-        need .. "Progress", size = { 82, 22 }, active = false,
+        need .. "Progress", size = { 42, 9 }, active = false,
         with = { type = "ProgressBar", fill = "bar" },
-        ui.panel({ color = theme.navy, radius = 8, inset = { 8, 3, 0, 3 } }),
+        ui.panel({ color = theme.white, radius = 4.5, anchor = "fill" }),
         fill("targetProgress", color .. "70", {
             inset = inset, with = { type = "ProgressBar", fill = "." },
         }),
         fill("bar", color, { inset = inset }),
-        ui.image({ "icon", sprite = need_icon(index), size = 26, anchor = "left", at = { -5, 0 } }),
+        ui.image({ "icon", sprite = need_icon(index), size = 12, anchor = "left", at = { -1, 0 } }),
     })
 end
 
 local need_bars = ui.node({
     "NeedBars", size = 0,
     with = { type = "NeedBarsLabel", bars = "Bars", earnGroup = "EarnGroup" },
-    ui.column({ "Bars", anchor = "bottom", at = { 0, -12 }, gap = 0, for_each_need(need_bar) }),
+    ui.column({ "Bars", anchor = "bottom", at = { 0, -14 }, gap = 1, for_each_need(need_bar) }),
     ui.row({
         "EarnGroup", gap = 2, across = "Center", active = false,
-        ui.image({ "Image", sprite = need_icon(1), size = 30 }),
-        ui.text({ text = "+10", font = 28, outline = true }),
+        ui.image({ "Image", sprite = need_icon(1), size = 22 }),
+        ui.text({ text = "+10", font = 22, outline = true }),
     }),
 })
 
@@ -90,11 +90,12 @@ local face = ui.node({
 
 local money = ui.node({
     "Money", size = 0,
-    with = { type = "MoneyLabel", text = "Amount/Text", amount = "Amount" },
+    with = { type = "MoneyLabel", text = "Amount/Text", amount = "Amount", leastScale = 0.75 },
     ui.row({
-        "Amount", gap = 3, across = "Center",
-        ui.icon({ icon = "money", size = 34 }),
-        ui.text({ text = "+100", font = 32, color = "#FFE45C", outline = theme.brown }),
+        -- Raised by its pivot, clear of a need's gain.
+        "Amount", gap = 3, across = "Center", pivot = { 0.5, 0 },
+        ui.icon({ icon = "money", size = 30 }),
+        ui.text({ text = "+100", font = 28, color = "#FFE45C", outline = theme.brown }),
     }),
 })
 
@@ -102,9 +103,8 @@ local TAIL = art.sprite({ 24, 16 }, {
     art.polygon({ { -10, 8 }, { 10, 8 }, { 0, -6 } }, 1, theme.white),
 })
 
-local bubble = ui.column({
-    "Bubble", pivot = { 0.5, 0 }, padding = { 14, 8, 14, 30 },
-    with = { type = "BubbleLabel", text = "Text", widest = 230 },
+local balloon = ui.column({
+    "Balloon", pivot = { 0.5, 0 }, at = { 0, -12 }, padding = { 14, 8, 14, 30 },
     ui.panel({
         radius = 16, shadow = true, color = theme.white, floats = true, inset = { 0, 0, 0, 22 },
     }),
@@ -112,6 +112,12 @@ local bubble = ui.column({
         "Tail", sprite = TAIL, size = { 24, 16 }, floats = true, anchor = "bottom", at = { 0, 8 },
     }),
     ui.text({ text = "……", font = 22, size = { 200, 0 }, fit = "Height", align = "Left" }),
+})
+
+local bubble = ui.node({
+    "Bubble", size = 0,
+    with = { type = "BubbleLabel", text = "Balloon/Text", widest = 230, leastScale = 1 },
+    balloon,
 })
 
 local resources, templates = {}, {}

@@ -38,8 +38,8 @@ resources["Prefabs/Car"] = {
     components = { { type = "Car", liveries = liveries }, { type = "DestinationSetter" } },
     children = {
         {
-            name = "Body", components =
-                { motor.renderer("Models/Vehicles/Car", { 5.5, 9.5 }, liveries[1]) },
+            name = "Body",
+            components = { motor.renderer("Models/Vehicles/Car", { 5.5, 9.5 }, liveries[1]) },
         },
     },
 }

@@ -69,8 +69,8 @@ return {
                 },
             },
             {
-                name = "Fog", active = false, components =
-                    { motor.renderer("Models/Vehicles/Dust") },
+                name = "Fog", active = false,
+                components = { motor.renderer("Models/Vehicles/Dust") },
             },
             motor.offer_sign(7),
         },

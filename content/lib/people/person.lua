@@ -70,8 +70,8 @@ function person.renderer(name, model, material, blob)
         name = name,
         components = {
             {
-                type = "MeshRenderer", model = model, material = material, moving = true, blob =
-                    blob,
+                type = "MeshRenderer", model = model, material = material, moving = true,
+                blob = blob,
             },
         },
     }

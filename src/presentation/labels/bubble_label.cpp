@@ -16,6 +16,7 @@ constexpr float kPopSeconds = 0.2F;
 }  // namespace
 
 void BubbleLabel::Describe(Fields<BubbleLabel>& fields) {
+    fields.Inherit<FloatingLabel>();
     fields.Field("text", &BubbleLabel::_text).Field("widest", &BubbleLabel::_widest);
 }
 MARROWFEN_COMPONENT(BubbleLabel);
@@ -33,7 +34,7 @@ void BubbleLabel::SetAni(const ObjUIParameter& request) {
 void BubbleLabel::Show(float age) {
     _text->SetRevealed(Clamp01(age / kTypingSeconds));
     const float pop = Eased(Ease::OutBack, Clamp01(age / kPopSeconds));
-    GetNode().SetLocalScale(Vec3(glm::mix(0.5F, 1.0F, pop)));
+    _text->GetNode().At("..").SetLocalScale(Vec3(glm::mix(0.5F, 1.0F, pop)));
 }
 
 }  // namespace marrowfen

@@ -6,6 +6,7 @@
 namespace marrowfen {
 
 void CircleLabel::Describe(Fields<CircleLabel>& fields) {
+    fields.Inherit<FloatingLabel>();
     fields.Field("ring", &CircleLabel::_ring);
 }
 MARROWFEN_COMPONENT(CircleLabel);

@@ -21,6 +21,7 @@ constexpr float kThinnest = 0.02F;
 }  // namespace
 
 void FaceLabel::Describe(Fields<FaceLabel>& fields) {
+    fields.Inherit<FloatingLabel>();
     fields.Field("card", &FaceLabel::_card);
 }
 MARROWFEN_COMPONENT(FaceLabel);

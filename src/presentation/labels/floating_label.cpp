@@ -3,10 +3,15 @@
 #include <cctype>
 
 #include "engine/base/enum_names.h"
+#include "engine/content/fields.h"
 #include "engine/tween/ease.h"
 #include "engine/widgets/rect.h"
 
 namespace marrowfen {
+
+void FloatingLabel::Describe(Fields<FloatingLabel>& fields) {
+    fields.Field("leastScale", &FloatingLabel::_leastScale);
+}
 
 void FloatingLabel::FloatUp(Rect& amount, float height, float age) {
     constexpr float kStage = kFloatSeconds / 3;

@@ -15,6 +15,11 @@ public:
     // How long a label outlasts its animation.
     static constexpr float kLinger = 0.1F;
 
+    static void Describe(Fields<FloatingLabel>& fields);
+
+    // How far it may shrink as the view widens.
+    float LeastScale() const { return _leastScale; }
+
     // Takes on a request of its own kind.
     virtual void SetAni(const ObjUIParameter& request) = 0;
     // The age is in seconds since then.
@@ -28,6 +33,9 @@ protected:
 
     // "clean", "satiety" and so on, as the templates name their children.
     static std::string ChildName(StudentPropertyName need);
+
+private:
+    float _leastScale = 0.55F;
 };
 
 }  // namespace marrowfen

@@ -13,6 +13,7 @@ constexpr float kRise = 40;
 }  // namespace
 
 void MoneyLabel::Describe(Fields<MoneyLabel>& fields) {
+    fields.Inherit<FloatingLabel>();
     fields.Field("text", &MoneyLabel::_text).Field("amount", &MoneyLabel::_amount);
 }
 MARROWFEN_COMPONENT(MoneyLabel);

@@ -14,6 +14,7 @@ constexpr float kRise = 30;
 }  // namespace
 
 void NeedBarsLabel::Describe(Fields<NeedBarsLabel>& fields) {
+    fields.Inherit<FloatingLabel>();
     fields.Field("bars", &NeedBarsLabel::_bars).Field("earnGroup", &NeedBarsLabel::_earnGroup);
 }
 MARROWFEN_COMPONENT(NeedBarsLabel);

@@ -17,9 +17,9 @@ constexpr int kMostBubblesOutdoors = 4;
 constexpr int kMostBubblesInRoomType = 2;
 // Layout units by which an anchor may lie off the screen while its label still shows.
 constexpr float kMargin = 160;
-// Beyond this camera size the labels shrink with the people, so as not to bury them.
-constexpr float kFullSizeZoom = 30;
-constexpr float kSmallestScale = 0.5F;
+// Labels grow and shrink with the people, so as not to bury them; these are camera sizes.
+constexpr float kFullSizeZoom = 26;
+constexpr float kLargestAtZoom = 20;
 
 }  // namespace
 
@@ -163,9 +163,8 @@ std::optional<ObjectUIPanel::Projection> ObjectUIPanel::Project() {
         return std::nullopt;
     }
     const View view = camera->GetView();
-    const float scale = kFullSizeZoom / std::max(view.halfHeight, kFullSizeZoom);
-    return Projection{view.worldToClip, GetNode().Get<Rect>().Size() / 2.0F,
-                      std::max(scale, kSmallestScale)};
+    const float scale = kFullSizeZoom / std::max(view.halfHeight, kLargestAtZoom);
+    return Projection{view.worldToClip, GetNode().Get<Rect>().Size() / 2.0F, scale};
 }
 
 // A face gives way to any other label over the same head.
@@ -188,9 +187,7 @@ void ObjectUIPanel::SetUIFollowObj(const Kind& kind, const FollowStruct& entry,
     node.SetActive(isSeen);
     if (isSeen) {
         entry.UIRectTrans->SetAnchoredPosition(point);
-        if (&kind != &KindOf(Type::DialogBubble)) {
-            node.SetLocalScale(Vec3(projection.labelScale));
-        }
+        node.SetLocalScale(Vec3(std::max(projection.labelScale, entry.label->LeastScale())));
         entry.label->Show(static_cast<float>(Time::Now() - entry.shownAt));
     }
 }
