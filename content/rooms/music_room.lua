@@ -8,7 +8,7 @@ return {
     size = { 26, 24 },
     doors = { 9 },
     items = {
-        { "music_lectern", at = { -1, 9.6 }, turn = 90, level = 1 },
+        { "music_lectern", at = { -1.5, 9.6 }, turn = 90, level = 1 },
         { "music_desk", at = { -7.2, 3.6 }, turn = 180, level = 1 },
         { "music_desk", at = { 0, 3.6 }, turn = 180, level = 1 },
         { "music_desk", at = { 7.2, 3.6 }, turn = 180, level = 1 },
