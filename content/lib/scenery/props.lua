@@ -5,6 +5,7 @@ local c = require("lib.palette")
 local landmarks, plants = require("lib.scenery.landmarks"), require("lib.scenery.plants")
 local street, town = require("lib.scenery.street"), require("lib.scenery.town")
 
+-- `make` is given the further arguments, or the theme when there are none.
 local function prop(width, depth, make, ...)
     local arguments = table.pack(...)
     local function model(theme)
