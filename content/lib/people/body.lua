@@ -55,8 +55,8 @@ end
 
 local function apron(color)
     return {
-        on_chest(wrap({ { 0.68, 0.08 }, { 0.63, 1.08 } }, color, 100)),
-        on("Pelvis", wrap({ { 0.8, -0.5 }, { 0.69, 0.3 } }, color, 170)),
+        on_chest(wrap({ { 0.72, 0.08 }, { 0.7, 1.08 } }, color, 100)),
+        on("Pelvis", wrap({ { 1.02, -0.5 }, { 0.69, 0.3 } }, color, 170)),
     }
 end
 
@@ -101,7 +101,7 @@ body.WORN = {
     apron = apron("accent"),
     white_apron = {
         apron(c.white),
-        on_chest(bib({ { 0, 0.85 }, { 0.3, 1.25 }, { -0.3, 1.25 } }, c.red, 0.6)),
+        on_chest(bib({ { 0, 0.85 }, { 0.3, 1.25 }, { -0.3, 1.25 } }, c.red, 0.64)),
     },
     stethoscope = on_chest({
         s.mirror(s.rod(0.04, { 0.3, 1.3, 0.4 }, { 0, 0.72, 0.54 }, c.charcoal)),

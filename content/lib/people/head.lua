@@ -140,8 +140,8 @@ head.WORN = {
         { sides = 4, rings = 3, rotation = { 0, 0, -15 } }))),
     peaked_cap = {
         cap(24, "accent", 1.21),
-        s.cylinder({ 0.66, 0.07 }, { 0, 0.55, 0.95 }, "accent", { rotation = { -8, 0, 0 } }),
-        s.detail(stuck(0, 46, spot(0.2, 0.17, c.white), 1.21)),
+        s.cylinder({ 0.68, 0.07 }, { 0, 0.6, 0.95 }, c.white, { rotation = { -4, 0, 0 } }),
+        s.detail(stuck(0, 52, spot(0.2, 0.17, c.white), 1.21)),
     },
     toque = s.lathe({ { 0.8, 0.62 }, { 0.72, 1.25 }, { 1, 1.5 }, { 0.85, 1.85 }, { 0, 1.98 } }, nil,
         c.white, { rotation = { -12, 0, 0 } }),
