@@ -20,7 +20,7 @@ return {
     { "取件码", "比学号背得还熟的一串数字。", rarity = "normal",
         art = { "📦", "🚚", "📱", "#7FB8F5" }, income = { room = "parcels" }, bonus = { 0.06, 0.03 } },
     { "失踪的袜子", "进去两只，出来一只，只好再洗一桶。", rarity = "normal",
-        art = { "🧦", "🧺", "❓", "#A88BF0" }, income = { room = "laundry" }, bonus = { 0.08, 0.04 } },
+        art = { "🧦", "🧺", "❓", "#4B3A9E" }, income = { room = "laundry" }, bonus = { 0.08, 0.04 } },
     { "二手市集", "学长的宝贝，九成新，五折出。", rarity = "normal",
         art = { "🛋️", "🏷️", "💡", "#F2C14E" }, cheaper = { furniture = "bedroom" },
         bonus = { 0.03, 0.01 } },

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "engine/base/text_util.h"
-#include "engine/platform/local_time.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
 
-bool CardSystem::IsOneDay(const DateTime& a, const DateTime& b) {
+bool CardSystem::IsOneDay(const LocalTime& a, const LocalTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
@@ -20,9 +19,9 @@ constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
 
-DateTime& ServerTime() {
+LocalTime& ServerTime() {
     struct LastAnswer {
-        DateTime time;
+        LocalTime time;
     };
     return Shared<LastAnswer>().time;
 }
@@ -31,16 +30,15 @@ bool HasServerTime() {
     return ServerTime().year >= kFirstRealYear;
 }
 
-DateTime LongTimeStampToDateTime(int64_t unixMilliseconds) {
-    const LocalTime local = LocalTime::FromUnixMs(unixMilliseconds);
-    return {local.year, local.month, local.day, local.hour, local.minute, local.second};
+LocalTime LongTimeStampToDateTime(int64_t unixMilliseconds) {
+    return LocalTime::FromUnixMs(unixMilliseconds);
 }
 
-std::string DayMarker(const DateTime& time) {
+std::string DayMarker(const LocalTime& time) {
     return fmt::format("{}/{}/{}", time.year, time.month, time.day);
 }
 
-std::optional<DateTime> ParseDayMarker(std::string_view marker) {
+std::optional<LocalTime> ParseDayMarker(std::string_view marker) {
     const std::vector<std::string> parts = Split(marker, '/');
     if (parts.size() != 3) {
         return std::nullopt;
@@ -48,7 +46,7 @@ std::optional<DateTime> ParseDayMarker(std::string_view marker) {
     const auto year = TryParse<int>(parts[0]);
     const auto month = TryParse<int>(parts[1]);
     const auto day = TryParse<int>(parts[2]);
-    return year && month && day ? std::optional(DateTime{*year, *month, *day}) : std::nullopt;
+    return year && month && day ? std::optional(LocalTime{*year, *month, *day}) : std::nullopt;
 }
 
 std::string ServerDayMarker() {
@@ -56,7 +54,7 @@ std::string ServerDayMarker() {
 }
 
 bool IsServerDay(std::string_view marker) {
-    const std::optional<DateTime> day = ParseDayMarker(marker);
+    const std::optional<LocalTime> day = ParseDayMarker(marker);
     return day && CardSystem::IsOneDay(*day, ServerTime());
 }
 

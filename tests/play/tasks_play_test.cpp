@@ -9,6 +9,7 @@ namespace {
 class TasksPlayTest : public PlayTest {
 protected:
     static constexpr int kBuildTeaching = 2;
+    static constexpr double kSecondsInAGameDay = 720;
 
     static GameDataManager& Data() { return GameDataManager::instance(); }
     static float Award() {
@@ -58,6 +59,26 @@ TEST_F(TasksPlayTest, AnAwardInFlightSurvivesAKill) {
     Launch();
     EXPECT_EQ(Data().GetMoney(), before + Award());
     EXPECT_EQ(Data().GetMapData().taskCompletedIds, std::vector{kBuildTeaching});
+}
+
+// Only real students can show that the items which tasks count are ever used.
+TEST_F(TasksPlayTest, SlowStudentsAdvanceEveryUseAndGraduationTask) {
+    for (const MapID campus : {MapID::QingBei, MapID::ChuShi}) {
+        options.map = ToInt(campus);
+        Start(Staging::FullyBuiltSave());
+        std::vector<TaskData>& open = Data().GetMapData().tasks;
+        open.clear();
+        for (const auto& [id, task] : GameConfigManager::instance().TaskConfig()) {
+            if (task.taskType == TaskType::CompleteEvent || task.taskType == TaskType::Graduation) {
+                open.push_back({id, 0});
+            }
+        }
+        const auto allAdvanced = [&] { return std::ranges::count(open, 0, &TaskData::value) == 0; };
+        driver->RunUntil(allAdvanced, 4 * kSecondsInAGameDay);
+        for (const TaskData& task : open) {
+            EXPECT_GT(task.value, 0) << GameConfigManager::instance().TaskConfig().at(task.id).minDes;
+        }
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(CardTest, TheFreeBoxCountsEachWaitFromZeroUntilTheDaysAreTaken) {
 TEST_F(CardTest, OnlyANewServerDayResetsTheBoxes) {
     CardBoxData& box = Data().GetData().CardBoxSaveDic.at(4);
     box = {1, 2, 3};
-    for (const DateTime& time : {DateTime{2026, 3, 2}, DateTime{2026, 3, 2, 23}, DateTime{}}) {
+    for (const LocalTime& time : {LocalTime{2026, 3, 2}, LocalTime{2026, 3, 2, 23}, LocalTime{}}) {
         TimeUtil::ServerTime() = time;
         RefreshBoxGetCounts();
         EXPECT_THAT(box, FieldsAre(1, 2, 3));
