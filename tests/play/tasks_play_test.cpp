@@ -76,7 +76,8 @@ TEST_F(TasksPlayTest, SlowStudentsAdvanceEveryUseAndGraduationTask) {
         const auto allAdvanced = [&] { return std::ranges::count(open, 0, &TaskData::value) == 0; };
         driver->RunUntil(allAdvanced, 4 * kSecondsInAGameDay);
         for (const TaskData& task : open) {
-            EXPECT_GT(task.value, 0) << GameConfigManager::instance().TaskConfig().at(task.id).minDes;
+            EXPECT_GT(task.value, 0)
+                << GameConfigManager::instance().TaskConfig().at(task.id).minDes;
         }
     }
 }
