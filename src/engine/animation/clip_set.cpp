@@ -8,12 +8,6 @@
 namespace marrowfen {
 namespace {
 
-template <class T>
-T ReadOr(const Json& object, std::string_view key, T fallback) {
-    const Json* value = object.Find(key);
-    return value ? ReadAs<T>(*value) : fallback;
-}
-
 void AllowOnly(const Json& object, std::initializer_list<std::string_view> keys) {
     for (const auto& member : object.AsObject()) {
         if (std::ranges::find(keys, member.first) == keys.end()) {

@@ -153,6 +153,13 @@ T ReadAs(const Json& value, const FieldContext& context = {}) {
     return result;
 }
 
+// An object's member, or the fallback when it has none of that name.
+template <class T>
+T ReadOr(const Json& object, std::string_view key, T fallback) {
+    const Json* value = object.Find(key);
+    return value ? ReadAs<T>(*value) : fallback;
+}
+
 // What a type's Describe fills in. Names must be string literals.
 template <class T>
 class Fields {

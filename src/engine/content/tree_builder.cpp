@@ -64,7 +64,7 @@ void TreeBuilder::SetKey(Node& node, std::string_view key, const Json& value,
             _unset.push_back({&type.fields(), &values, context});
             _unset.back().context.owner = &node.Attach(type.make());
         }
-    } else if (key != "children" && key != "template") {
+    } else if (key != "children" && key != "template" && key != "tag") {
         Fail("a node has no \"{}\" (at \"{}\")", key, node.Path());
     }
 }
