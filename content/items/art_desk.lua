@@ -39,5 +39,6 @@ return {
         { act = { -1.15, 0, 0.8 }, facing = 180, walk = { -1.15, 2.5 }, action = "paint" },
         { act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 }, action = "paint" },
     },
+    finish = "blossom",
     model = model,
 }

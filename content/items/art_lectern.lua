@@ -53,5 +53,6 @@ return {
     points = {
         { role = "teacher", act = { 0, 0, -1.6 }, facing = 0, action = "sketch" },
     },
+    finish = "blossom",
     model = model,
 }

@@ -53,5 +53,6 @@ return {
     gives = { mood = 1 },
     improves = { "goods" },
     footprint = { 2.2, 1.8 },
+    finish = "jade",
     model = model,
 }

@@ -6,7 +6,7 @@ end
 
 -- One and one make two; x runs to the left for whoever reads it.
 local function sum()
-    local two = { stroke(-0.95, 0.85, 0.5, 90), stroke(-1.42, 0.85, 0.95, -30),
+    local two = { stroke(-0.95, 0.85, 0.5, 90), stroke(-0.95, 0.05, 0.93, 31),
         stroke(-0.95, 0.05, 0.55, 90) }
     return {
         stroke(1.5, 0, 0.9, 0), stroke(0.9, 0.18, 0.54, 0), stroke(1.17, 0.45, 0.54, 90),

@@ -18,7 +18,7 @@ local function model(level)
     return {
         level == 1 and f.table(level, 4.6, 2) or f.counter(level, 4.6, 2, 3),
         s.move({ 0, f.TOP, 0 }, {
-            level >= 2 and s.quad({ 4.2, 1.6 }, { 0, 0.01, 0 }, c.shade(style.soft, 0.1)),
+            level >= 2 and s.quad({ 4.2, 1.6 }, { 0, 0.01, 0 }, style.soft),
             s.move({ -1.75, 0, -0.1 }, schoolroom.flask(c.lime), 0, 1.2),
             s.move({ -0.9, 0, -0.35 }, schoolroom.test_tubes(3, style.frame)),
             s.move({ 0.9, 0, -0.2 }, schoolroom.flask(c.rose)),
@@ -42,5 +42,6 @@ return {
         { act = { -1.15, 0, 1.8 }, facing = 180, action = "experiment" },
         { act = { 1.15, 0, 1.8 }, facing = 180, action = "experiment" },
     },
+    finish = "jade",
     model = model,
 }

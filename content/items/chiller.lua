@@ -30,5 +30,6 @@ return {
         { act = { -1.2, 0, 1.8 }, facing = 180, action = "browse" },
         { act = { 1.2, 0, 1.8 }, facing = 180, action = "browse" },
     },
+    finish = "jade",
     model = model,
 }

@@ -40,5 +40,6 @@ return {
         { act = { -1.15, 0, 0.8 }, facing = 180, walk = { -1.15, 2.5 }, action = "write" },
         { act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 }, action = "read" },
     },
+    finish = "scholar",
     model = model,
 }

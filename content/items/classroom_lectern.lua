@@ -18,7 +18,7 @@ local function model(level)
         s.box({ width, 0.2, 1.6 }, { 0, 0, 0 }, level == 5 and style.metal or style.frame),
         level >= 2 and s.move({ 0, 0.9, 0.76 }, {
             f.dial(0.46, { 0, 0, 0 }, c.white, 10),
-            s.move({ 0, 0, 0.02 }, f.star(0.38, level >= 4 and c.gold or c.red)),
+            s.move({ 0, 0, 0.02 }, f.star(0.38, level >= 4 and c.gold or c.orange)),
         }),
         s.move({ 0, f.TOP, 0 }, {
             s.move({ 0, 0, -0.25 }, schoolroom.open_book(c.wine)),
@@ -41,5 +41,6 @@ return {
     points = {
         { role = "teacher", act = { 0, 0, -1.6 }, facing = 0, action = "lecture" },
     },
+    finish = "scholar",
     model = model,
 }

@@ -29,5 +29,6 @@ return {
         { act = { -1.15, 0, 0.8 }, facing = 180, walk = { -1.15, 2.5 }, action = "type" },
         { act = { 1.15, 0, 0.8 }, facing = 180, walk = { 1.15, 2.5 }, action = { "type", "game" } },
     },
+    finish = "neon",
     model = model,
 }

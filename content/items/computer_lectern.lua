@@ -40,5 +40,6 @@ return {
     points = {
         { role = "teacher", act = { 0, 0, -1.6 }, facing = 0, action = "lecture" },
     },
+    finish = "neon",
     model = model,
 }

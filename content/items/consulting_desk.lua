@@ -19,7 +19,7 @@ local function model(level)
     }
     return {
         medical.surgery(level),
-        s.move({ 1.6, 0, -2.1 }, folding_screen(level), -25),
+        s.move({ 1.6, 0, -2.1 }, folding_screen(level)),
         s.move({ 0, f.TOP, 0 }, {
             s.move({ -1.5, 0, 0.35 }, medical.first_aid_box()),
             level >= 2 and s.move({ -1.6, 0, -0.5 }, f.bottle(c.red), 0, 1.4),
@@ -49,5 +49,6 @@ return {
             action = "examine",
         },
     },
+    finish = "jade",
     model = model,
 }

@@ -46,8 +46,8 @@ local function model(level)
             s.move({ -1.3, 0, 0.4 }, chips()),
             level >= 2 and s.move({ -1.3, 0, -0.4 }, chips()),
         }),
-        level >= 3 and s.move({ level == 3 and 0 or -0.7, 3.1, -0.75 }, chips(), 0, 1.35),
-        level >= 4 and s.move({ 0.3, 3.2, -0.75 }, drumstick(), { 0, 0, -35 }, 1.25),
+        level >= 3 and s.move({ level == 3 and 0 or -0.7, 2.6, -0.8 }, chips(), 0, 1.35),
+        level >= 4 and s.move({ 0.3, 2.7, -0.75 }, drumstick(), { 0, 0, -35 }, 1.25),
     }, { particles = { food.steam({ 0.3, 2.5, 0.1 }) } }
 end
 
@@ -63,5 +63,6 @@ return {
     points = {
         { role = "cook", act = { 0, 0, 1.9 }, facing = 180, action = "deep_fry" },
     },
+    finish = "lacquer",
     model = model,
 }

@@ -56,7 +56,7 @@ local function model(level)
             medical.stand(level, 3.4),
             f.drum(0.95, 0.15, { 0, 4.2, -0.1 }, level == 1 and c.sky or style.accent, 10),
             s.move({ 0, 3.55, 0.15 }, smiling_tooth(level == 5 and c.gold or c.white), 0, 1.1),
-        }, -25),
+        }),
         level >= 3 and s.move({ 1.75, 0, 1.7 }, lamp(level)),
         level >= 4 and s.detail(s.move({ -1.6, 0, 1.6 }, spittoon)),
         s.move({ 0, f.TOP, 0 }, s.detail({
@@ -84,5 +84,6 @@ return {
             action = "examine",
         },
     },
+    finish = "jade",
     model = model,
 }

@@ -70,5 +70,6 @@ return {
         { act = { 0, 0, 2 }, facing = 180, walk = { 0, 3.6 }, action = "eat" },
         { act = { 2.2, 0, 2 }, facing = 180, walk = { 2.2, 3.6 }, action = "eat" },
     },
+    finish = "lacquer",
     model = model,
 }

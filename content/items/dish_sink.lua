@@ -56,5 +56,6 @@ return {
     gives = { clean = 1 },
     improves = { "serving_counter", "food_rack" },
     footprint = { 6, 2 },
+    finish = "lacquer",
     model = model,
 }

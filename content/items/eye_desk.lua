@@ -46,7 +46,7 @@ local function model(level)
     }
     return {
         medical.surgery(level),
-        s.move({ 1.6, 0, -2.1 }, chart(level), -25),
+        s.move({ 1.6, 0, -2.1 }, chart(level)),
         s.move({ 0, f.TOP, 0 }, {
             s.move({ -1.3, 0, 0.55 }, spectacles(level == 5 and c.gold or c.red), -10),
             level >= 3 and s.move({ 1.45, 0, -0.1 }, eye_tester, -20, 0.55 + level * 0.12),
@@ -72,5 +72,6 @@ return {
             action = "examine",
         },
     },
+    finish = "jade",
     model = model,
 }

@@ -41,5 +41,6 @@ return {
         { act = { -1.5, 0, -1.9 }, facing = 0, action = "browse", keeps = "tray" },
         { act = { 1.5, 0, -1.9 }, facing = 0, action = "browse", keeps = "tray" },
     },
+    finish = "lacquer",
     model = model,
 }

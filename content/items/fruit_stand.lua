@@ -35,9 +35,12 @@ local function model(level)
     end
     return {
         tier(0, 1.2, 0.55),
-        level >= 2 and tier(3, 1.95, -0.55) or s.row(3, { 1.4, 0, 0 },
-            s.sphere({ 0.62, 0.55, 0.55 }, { 0, 0.5, -0.6 }, c.dark_leaf)),
-        s.move({ 0, 0.25, 1.12 }, s.row(level == 5 and 3 or 1, { 1.5, 0, 0 }, melon_slice()), 0, 1),
+        level >= 2 and tier(3, 1.95, -0.55) or {
+            s.box({ 4.8, 1.7, 1.1 }, { 0, 0, -0.55 }, style.frame),
+            s.row(3, { 1.4, 0, 0 }, s.dome({ 0.62, 0.75, 0.5 }, { 0, 1.7, -0.55 }, c.dark_leaf)),
+        },
+        s.move({ 0, 0.25, 1.12 }, s.row(level == 5 and 3 or 1, { 1.5, 0, 0 }, melon_slice()), 0,
+            1.1),
         level >= 3 and {
             s.mirror(s.rod(0.09, { 2.35, 0, -1.1 }, { 2.35, 5.2, -1.1 }, style.metal)),
             s.move({ 0, 5.2, -1.15 }, goods.awning(5, 0.4 + level * 0.2, style.accent)),
@@ -59,5 +62,6 @@ return {
         { act = { -1.2, 0, 2 }, facing = 180, action = "browse" },
         { act = { 1.2, 0, 2 }, facing = 180, action = "browse" },
     },
+    finish = "jade",
     model = model,
 }

@@ -32,7 +32,7 @@ local function model(level)
             s.cutout(hearth, 0, { 0, 0.3, 1.04 }, c.black),
             s.cutout(hearth, 0, { 0, 0.3, 1.06 }, c.flame, { scale = 0.6, glow = true }),
         },
-        level >= 3 and s.move({ 0, 3.75, -0.95 }, utensils(level)),
+        level >= 3 and s.move({ 0, 3.2, -0.95 }, utensils(level)),
         s.move({ 0, f.TOP, 0 }, {
             s.move({ 0, 0, 0.4 }, burner(0.6)),
             s.move({ -1.05, 0, -0.35 }, { burner(0.55), s.move({ 0, 0.12, 0 }, pot) }),
@@ -58,5 +58,6 @@ return {
     points = {
         { role = "cook", act = { 0, 0, 1.9 }, facing = 180, action = "stir_fry" },
     },
+    finish = "lacquer",
     model = model,
 }

@@ -48,5 +48,6 @@ return {
     gives = { health = 2 },
     improves = { "treatments" },
     footprint = { 2.6, 1.8 },
+    finish = "jade",
     model = model,
 }

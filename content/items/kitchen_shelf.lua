@@ -44,5 +44,6 @@ return {
     gives = { satiety = 0.5 },
     improves = { "serving_counter", "food_rack" },
     footprint = { 4, 1.6 },
+    finish = "lacquer",
     model = model,
 }

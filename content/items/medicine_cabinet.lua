@@ -43,5 +43,6 @@ return {
     gives = { health = 2 },
     improves = { "treatments" },
     footprint = { 4, 1.6 },
+    finish = "jade",
     model = model,
 }

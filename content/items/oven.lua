@@ -57,5 +57,6 @@ return {
     points = {
         { role = "cook", act = { 0, 0, 1.9 }, facing = 180, action = "knead" },
     },
+    finish = "lacquer",
     model = model,
 }

@@ -45,5 +45,6 @@ return {
         { act = { 0, 0, 1.7 }, facing = 180, action = "pay", keeps = "parcel" },
         { role = "courier", act = { 0, 0, -1.7 }, facing = 0, action = "hand_over" },
     },
+    finish = "amber",
     model = model,
 }

@@ -36,5 +36,6 @@ return {
     gives = { mood = 1 },
     improves = { "parcel_counter" },
     footprint = { 5.4, 1.8 },
+    finish = "amber",
     model = model,
 }

@@ -42,5 +42,6 @@ return {
     gives = { mood = 1 },
     improves = { "parcel_counter" },
     footprint = { 4, 3 },
+    finish = "amber",
     model = model,
 }

@@ -35,5 +35,6 @@ return {
     points = {
         { act = { 0, 0, 1.8 }, facing = 180, action = "browse" },
     },
+    finish = "jade",
     model = model,
 }

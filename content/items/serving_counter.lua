@@ -4,9 +4,10 @@ local food = require("lib.food")
 local function lantern(level)
     local metal = f.style(level).metal
     return s.detail({
-        s.rod(0.07, { 0, 0, 0 }, { 0, 3, 0 }, metal),
-        s.sphere({ 0.46, 0.4, 0.46 }, { 0, 3.2, 0 }, c.red, { glow = true, sides = 6 }),
-        s.box({ 0.3, 0.14, 0.3 }, { 0, 3.55, 0 }, c.gold),
+        s.rod(0.07, { 0, 0, 0 }, { 0, 3.2, 0 }, metal),
+        s.rod(0.06, { 0, 3.15, 0 }, { 0, 3.15, 1 }, metal),
+        s.sphere({ 0.55, 0.46, 0.55 }, { 0, 2.5, 0.85 }, c.red),
+        s.rod(0.2, { 0, 1.9, 0.85 }, { 0, 3.1, 0.85 }, c.gold),
     })
 end
 
@@ -47,5 +48,6 @@ return {
         { act = { 0, 0, 1.8 }, facing = 180, action = "talk", keeps = "tray" },
         { role = "server", act = { 0, 0, -1.8 }, facing = 0, action = "serve_food" },
     },
+    finish = "lacquer",
     model = model,
 }

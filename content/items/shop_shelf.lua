@@ -41,5 +41,6 @@ return {
         { act = { -1.2, 0, 1.7 }, facing = 180, action = "browse" },
         { act = { 1.2, 0, 1.7 }, facing = 180, action = "browse" },
     },
+    finish = "jade",
     model = model,
 }

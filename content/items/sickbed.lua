@@ -52,5 +52,6 @@ return {
     points = {
         { act = { 0, 1.5, 0 }, facing = 0, walk = { 0, 3.8 }, action = "lie" },
     },
+    finish = "blossom",
     model = model,
 }

@@ -47,5 +47,6 @@ return {
         { act = { 1, 0, 0.8 }, facing = 180, walk = { 1, 2.5 }, action = "eat" },
         { act = { 3, 0, 0.8 }, facing = 180, walk = { 3, 2.5 }, action = "eat" },
     },
+    finish = "lacquer",
     model = model,
 }

@@ -66,5 +66,6 @@ return {
         { act = { 0, 0, 1.7 }, facing = 180, action = "pay", keeps = "shopping_bag" },
         { role = "cashier", act = { 0, 0, -1.7 }, facing = 0, action = "scan" },
     },
+    finish = "jade",
     model = model,
 }

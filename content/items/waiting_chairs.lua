@@ -38,5 +38,6 @@ return {
         { act = { 0, 0, 0 }, facing = 0, walk = { 0, 1.7 }, action = "phone" },
         { act = { 2, 0, 0 }, facing = 0, walk = { 2, 1.7 }, action = { "sit", "sit_restless" } },
     },
+    finish = "blossom",
     model = model,
 }

@@ -73,5 +73,6 @@ return {
         { act = { -1.2, 0.2, -0.2 }, facing = 0, walk = { -1.2, 2.4 }, action = "hold_still" },
         { role = "doctor", act = { 1.6, 0, 2.3 }, facing = 180, action = "scan" },
     },
+    finish = "jade",
     model = model,
 }

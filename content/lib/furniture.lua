@@ -3,6 +3,9 @@
 -- Everything here stands on the origin and faces +z; place it with shapes.move. Small things are
 -- already marked as detail. The numbers in brackets are triangles.
 local s, c = require("lib.shapes"), require("lib.palette")
+local finishes = require("lib.finishes")
+
+local DELUXE = finishes.STANDARD
 
 local furniture = { SEAT = 1.1, TOP = 2.1 }
 
@@ -26,8 +29,8 @@ local STYLES = {
         shell = c.coral,
     },
     {
-        frame = c.walnut, top = c.cream, accent = c.purple, soft = c.lilac, metal = c.gold,
-        shell = c.navy,
+        frame = DELUXE.frame, top = c.cream, accent = DELUXE.accent, soft = DELUXE.soft,
+        metal = c.gold, shell = DELUXE.shell,
     },
 }
 

@@ -99,7 +99,7 @@ function goods.cold_cabinet(level, width, shelves, stock)
     local parts = {
         s.box({ width, 0.9, 1.7 }, ORIGIN, style.shell),
         s.mirror(s.box({ 0.16, top - 0.9, 1.2 }, { width / 2 - 0.08, 0.9, -0.25 }, style.shell)),
-        s.box({ width - 0.32, top - 0.9, 0.6 }, { 0, 0.9, -0.55 }, "#D5F1FB", { glow = level > 1 }),
+        s.box({ width - 0.32, top - 0.9, 0.6 }, { 0, 0.9, -0.55 }, c.sky, { glow = true }),
         s.box({ width, 0.55, 1.2 }, { 0, top, -0.25 }, band),
         s.move({ 0, top + 0.28, 0.37 }, s.row(level, { 0.6, 0, 0 },
             goods.snowflake(0.21, level == 5 and c.gold or c.white))),

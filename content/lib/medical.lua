@@ -26,7 +26,7 @@ end
 function medical.surgery(level, seat)
     return {
         f.table(level, 4.2, 1.8),
-        s.move({ 0, 0, -1.7 }, f.chair(math.max(level, 2))),
+        s.move({ 0, 0, -1.7 }, f.chair(level)),
         s.move({ 0, 0, 1.7 }, seat or f.chair(level), 180),
         s.move({ 0, f.TOP, -0.2 }, f.sheet(10)),
         level >= 2 and s.box({ 3.6, 1.1, 0.1 }, { 0, 0.75, 0 }, f.style(level).soft),

@@ -158,7 +158,7 @@ local function hampers(_, variety)
     end)
 end
 
-return {
+local ornaments = {
     tea_table = { footprint = { 4.2, 2.4 }, model = tea_table },
     luggage = { footprint = { 3.8, 1.2 }, model = luggage },
     water_cooler = { footprint = { 1.3, 1.2 }, model = water_cooler },
@@ -172,3 +172,9 @@ return {
     notice_board = { footprint = { 4, 0.3 }, hung = { 3.2, 5.7 }, model = notice_board },
     drying_rack = { footprint = { 5, 1.6 }, model = drying_rack },
 }
+
+for name, display in pairs(require("lib.displays")) do
+    ornaments[name] = display
+end
+
+return ornaments

@@ -27,8 +27,7 @@ return {
     decor = {
         { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "peach" },
         { "plant", at = { 11.8, 10.8 } },
-        { "poster", left = -4 },
-        { "poster", left = -8 },
+        { "gallery", left = -6.5 },
     },
     visit = {
         starts = { "art_desk" },

@@ -1,3 +1,8 @@
+local LINE = {
+    { -4, 4.5 }, { -20, 4.5 }, { -20, 1 }, { -4, 1 }, { -4, -2.5 },
+    { -20, -2.5 }, { -20, -6 }, { -4, -6 }, { -4, -9.5 }, { -20, -9.5 },
+}
+
 return {
     id = 6,
     type = "canteen",
@@ -42,14 +47,13 @@ return {
         { "rug", at = { -12.6, 14.2 }, size = { 26.6, 9.4 }, color = "tile" },
         { "plant", at = { 25, 17.9 } },
         { "plant", at = { -24.8, 4.5 } },
-        { "notice_board", left = 13.5 },
         { "bins", at = { -3, -18.2 }, turn = 180 },
         { "water_cooler", back = 16 },
+        { "queue_lane", at = { 0, 0 }, through = LINE, color = "orange" },
+        { "menu", left = 13 },
+        { "rug", at = { 12.2, -4.7 }, size = { 27, 25 }, color = "cream" },
     },
-    line = {
-        { -4, 4.5 }, { -20, 4.5 }, { -20, 1 }, { -4, 1 }, { -4, -2.5 },
-        { -20, -2.5 }, { -20, -6 }, { -4, -6 }, { -4, -9.5 }, { -20, -9.5 },
-    },
+    line = LINE,
     visit = {
         starts = { "serving_counter", "food_rack" },
         uses = {

@@ -28,8 +28,8 @@ return {
         { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "mint" },
         { "plant", at = { 11.8, 10.8 } },
         { "poster", back = -10.5 },
-        { "notice_board", left = -6 },
         { "lockers", back = -9.5 },
+        { "periodic_table", left = -6.5 },
     },
     visit = {
         starts = { "chemistry_desk" },

@@ -32,9 +32,10 @@ return {
         { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "pale_wood" },
         { "plant", at = { 14.8, 10.8 } },
         { "notice_board", back = -12 },
-        { "poster", left = -6 },
         { "lockers", back = -11 },
         { "water_cooler", back = 11.5 },
+        { "world_map", left = -6.5 },
+        { "rug", at = { 0, -2.2 }, size = { 28.4, 17 }, color = "mint" },
     },
     visit = {
         starts = { "classroom_desk" },

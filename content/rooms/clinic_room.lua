@@ -1,3 +1,5 @@
+local LINE = { { -2, -4.5 }, { 14, -4.5 }, { 14, -7 }, { -2, -7 }, { -2, -9.5 }, { 14, -9.5 } }
+
 return {
     id = 15,
     type = "clinic",
@@ -24,11 +26,13 @@ return {
     decor = {
         { "rug", at = { 0, 7.6 }, size = { 20, 7 }, color = "mint" },
         { "plant", at = { 15.8, -11.8 } },
-        { "poster", back = 3.5 },
         { "poster", back = -9 },
         { "water_cooler", at = { 16.2, 3 }, turn = 180 },
+        { "queue_lane", at = { 0, 0 }, through = LINE, color = "teal" },
+        { "health_poster", back = 3.5 },
+        { "weighing_machine", left = 9 },
     },
-    line = { { -2, -4.5 }, { 14, -4.5 }, { 14, -7 }, { -2, -7 }, { -2, -9.5 }, { 14, -9.5 } },
+    line = LINE,
     visit = {
         starts = { "consulting_desk", "eye_desk", "dental_desk", "x_ray" },
         uses = {

@@ -27,9 +27,8 @@ return {
     decor = {
         { "rug", at = { 0, 9.4 }, size = { 11, 5 }, color = "sky" },
         { "plant", at = { 11.8, 10.8 } },
-        { "poster", back = -10.5 },
-        { "poster", left = -6 },
-        { "lockers", back = -9.5 },
+        { "falling_blocks", left = -6.5 },
+        { "server_racks", back = -10.6 },
     },
     visit = {
         starts = { "computer_desk" },

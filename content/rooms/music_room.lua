@@ -27,8 +27,8 @@ return {
     decor = {
         { "rug", at = { -0.5, 9.4 }, size = { 9, 5 }, color = "lilac" },
         { "plant", at = { -11.8, 10.8 } },
-        { "poster", left = -6 },
-        { "poster", back = 8 },
+        { "guitars", left = -6.5 },
+        { "stave", back = 8 },
     },
     visit = {
         starts = { "music_desk" },

@@ -1,3 +1,8 @@
+local LINE = {
+    { -3, -0.5 }, { 9, -0.5 }, { 9, -3 }, { -3, -3 },
+    { -3, -5.5 }, { 9, -5.5 }, { 9, -8 }, { -3, -8 },
+}
+
 return {
     id = 14,
     type = "parcels",
@@ -19,15 +24,13 @@ return {
         { "ceiling_fan", left = -6.5 },
     },
     decor = {
-        { "rug", at = { 3.8, 2 }, size = { 14, 2.6 }, color = "butter" },
         { "plant", at = { -9.8, -9.8 } },
-        { "notice_board", left = 1.5 },
         { "bins", at = { -10.3, -6 }, turn = 90 },
+        { "queue_lane", at = { 0, 0 }, through = LINE, color = "blue" },
+        { "delivery_poster", left = 1.3 },
+        { "parcel_lockers", left = 8.5 },
     },
-    line = {
-        { -3, -0.5 }, { 9, -0.5 }, { 9, -3 }, { -3, -3 },
-        { -3, -5.5 }, { 9, -5.5 }, { 9, -8 }, { -3, -8 },
-    },
+    line = LINE,
     visit = {
         starts = { "parcel_counter" },
         uses = {

@@ -1,3 +1,5 @@
+local LINE = { { 2, -4.6 }, { 12, -4.6 }, { 12, -7 }, { -2, -7 }, { -2, -9.4 }, { 10, -9.4 } }
+
 return {
     id = 13,
     type = "shop",
@@ -25,10 +27,11 @@ return {
     decor = {
         { "rug", at = { -7, -9.8 }, size = { 5, 3 }, color = "coral" },
         { "plant", at = { 12.8, -10.8 } },
-        { "poster", left = -2 },
-        { "poster", left = -6.5 },
+        { "queue_lane", at = { 0, 0 }, through = LINE, color = "rose" },
+        { "bargains", left = -7.5 },
+        { "special_offer", at = { -6, -2.5 }, turn = 180 },
     },
-    line = { { 2, -4.6 }, { 12, -4.6 }, { 12, -7 }, { -2, -7 }, { -2, -9.4 }, { 10, -9.4 } },
+    line = LINE,
     visit = {
         starts = { "shop_shelf", "fruit_stand", "freezer", "chiller", "refrigerator" },
         uses = {

@@ -1,5 +1,6 @@
 -- Each item's model and template for every level, and its icon.
 local catalogue = require("baker.catalogue")
+local finishes = require("lib.finishes")
 local motion = require("lib.motion")
 local palette = require("lib.palette")
 local shapes = require("lib.shapes")
@@ -26,7 +27,7 @@ end
 local function template(baker, item, level)
     local function renderer(suffix, part, fields)
         local path = ("Models/Items/%s%d%s"):format(item.key, level, suffix)
-        baker.emit(path, shapes.model(part), item.file)
+        baker.emit(path, finishes.apply(item.finish, shapes.model(part)), item.file)
         fields.type, fields.model, fields.material = "MeshRenderer", path, "Material/Item"
         return fields
     end
