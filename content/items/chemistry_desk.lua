@@ -42,6 +42,6 @@ return {
         { act = { -1.15, 0, 1.8 }, facing = 180, action = "experiment" },
         { act = { 1.15, 0, 1.8 }, facing = 180, action = "experiment" },
     },
-    finish = "jade",
+    finish = "amber",
     model = model,
 }

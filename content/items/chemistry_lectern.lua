@@ -55,6 +55,6 @@ return {
     points = {
         { role = "teacher", act = { 0, 0, -1.6 }, facing = 0, action = "experiment" },
     },
-    finish = "jade",
+    finish = "amber",
     model = model,
 }

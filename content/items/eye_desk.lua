@@ -65,13 +65,7 @@ return {
     seconds = { 3, 1.6 },
     gives = { health = 24 },
     footprint = { 4.4, 5 },
-    points = {
-        { act = { 0, 0, 1.7 }, facing = 180, walk = { 0, 3.4 }, action = "sit_talk" },
-        {
-            role = "doctor", act = { 0, 0, -1.7 }, facing = 0, walk = { 0, -3.4 },
-            action = "examine",
-        },
-    },
+    points = medical.surgery_points(),
     finish = "jade",
     model = model,
 }

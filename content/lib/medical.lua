@@ -33,6 +33,17 @@ function medical.surgery(level, seat)
     }
 end
 
+-- The places of the patient and the doctor at a surgery.
+function medical.surgery_points()
+    return {
+        { act = { 0, 0, 1.7 }, facing = 180, walk = { 0, 3.4 }, action = "sit_talk" },
+        {
+            role = "doctor", act = { 0, 0, -1.7 }, facing = 0, walk = { 0, -3.4 },
+            action = "examine",
+        },
+    }
+end
+
 -- A pole on a round foot.
 function medical.stand(level, height)
     local metal = f.style(level).metal
