@@ -9,6 +9,28 @@ local function picture(name, size, options)
     return ui.image(options)
 end
 
+-- The letters stand on an arc, in coats: a shadow, a rim, an edge and the face.
+local function logo(letters)
+    local coats = {
+        { drop = 9, color = theme.navy, rim = 16 },
+        { drop = 0, color = theme.indigo, rim = 16 },
+        { drop = 4, color = "#F08A24", rim = 2 },
+        { drop = -2, color = "#FFF1A8", rim = 2 },
+    }
+    local nodes = {}
+    for _, coat in ipairs(coats) do
+        for index, letter in ipairs(letters) do
+            local place = index - (#letters + 1) / 2
+            table.insert(nodes, ui.text({
+                text = letter, font = 114, color = coat.color, outline = coat.color,
+                outline_width = coat.rim, rotation = -4 * place,
+                at = { place * 118, 14 - 5 * place * place - coat.drop },
+            }))
+        end
+    end
+    return ui.node({ "Logo", nodes })
+end
+
 local function lawn()
     local crest = art.sprite({ 360, 40 }, {
         art.ellipse({ 330, 90 }, { -110, -27 }, "#9BD97A"),
@@ -27,6 +49,20 @@ local function lawn()
     })
 end
 
+-- It takes a share of the height, so that a wide window has it behind the title and the students.
+local function island()
+    local band = ui.node({
+        "Middle",
+        anchor = "fill",
+        picture("Island", nil, { inset = { 30, 0, 30, 0 } }),
+        sky.cloud({ 0.5, 0.16 }, { -300, 0 }, 250),
+        sky.cloud({ 0.5, 0.22 }, { 310, 0 }, 220),
+    })
+    local rect = band.components[1]
+    rect.anchorMin, rect.anchorMax = { 0, 0.33 }, { 1, 0.82 }
+    return band
+end
+
 local function students()
     local function sway(degrees)
         return { rotation = motion.to_and_fro(1.6, { 0, 0, -degrees }, { 0, 0, degrees }) }
@@ -37,11 +73,11 @@ local function students()
     return ui.node({
         "Students",
         anchor = "bottom",
-        at = { 0, 262 },
+        at = { 0, 226 },
         with = motion.endless(1.6, { Boy = sway(2), Girl = sway(2), Graduate = sway(-2) }),
-        standing("Boy", -185, 14, 225),
-        standing("Girl", 185, 14, 225),
-        standing("Graduate", 0, 0, 250),
+        standing("Boy", -185, 26, 240),
+        standing("Girl", 185, 26, 240),
+        standing("Graduate", 0, 12, 265),
     })
 end
 
@@ -54,19 +90,13 @@ local loading_screen = ui.canvas({
     sky.cloud({ 0.08, 0.72 }, nil, 220, 0.85),
     sky.cloud({ 0.95, 0.77 }, nil, 170, 0.7),
     lawn(),
-    ui.node({
-        "Middle",
-        inset = { 0, 250, 0, 400 },
-        picture("Island", nil, { inset = { 30, -10, 30, -20 } }),
-        sky.cloud({ 0.5, 0.14 }, { -290, 0 }, 260),
-        sky.cloud({ 0.5, 0.2 }, { 305, 0 }, 220),
-    }),
+    island(),
     students(),
     ui.node({
         "Title",
         anchor = "top",
-        at = { 0, -160 },
-        picture("Logo", { 660, 200 }, {}),
+        at = { 0, -145 },
+        logo({ "马", "洛", "芬", "学", "院" }),
         ui.image({ "Cap", emoji = "🎓", size = 112, at = { -272, 66 }, rotation = 22 }),
     }),
     ui.bar({

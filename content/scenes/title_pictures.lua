@@ -37,33 +37,22 @@ local cloud = { puffs("#D9ECFC", -5) }
 table.move({ puffs(theme.white, 0) }, 1, 4, #cloud + 1, cloud)
 add("Cloud", art.sprite({ 220, 110 }, cloud))
 
--- Each letter leans a little, on a rim and a shadow made of copies of itself.
-local function logo(letters)
-    local layers = {}
-    local function stamp(radius, drop, color)
-        for index, letter in ipairs(letters) do
-            local place = index - (#letters + 1) / 2
-            for step = 1, radius > 0 and 20 or 1 do
-                local angle = math.rad(step * 18)
-                local x, y = radius * math.sin(angle), radius * math.cos(angle)
-                local at = { place * 116 + x, 14 - 5 * place * place - drop + y }
-                table.insert(layers, art.letters(letter, 118, at, color, { rotation = -4 * place }))
-            end
-        end
+local function put_on(node, hat)
+    for _, child in ipairs(node.children or {}) do
+        put_on(child, hat)
     end
-    stamp(16, 8, theme.navy)
-    stamp(16, 0, theme.indigo)
-    stamp(7, 0, theme.indigo)
-    stamp(1.5, 5, "#E8862A")
-    stamp(1.5, 0, { "#FFFFFF", "#FFD94E" })
-    return art.sprite({ 660, 200 }, layers)
+    if node.name == skeleton.bone("Head") then
+        table.insert(node.children, { template = skeleton.prop_path(hat) })
+    end
 end
-add("Logo", logo({ "马", "洛", "芬", "学", "院" }))
 
 -- `arms` is how far each is raised sideways, in degrees: the left, then the right.
-local function student(name, model, outfit, turn, arms)
+local function student(name, model, outfit, turn, arms, hat)
     local template = "Prefabs/Pictures/Title" .. name
     local figure = person.figure("Models/People/" .. model, "Material/Student/NPC_XS_" .. outfit)
+    if hat then
+        put_on(figure, hat)
+    end
     resources[template] = { children = { figure } }
     local pose = {
         [skeleton.bone("UpperArm", "L")] = { -15, 0, -arms[1] },
@@ -71,7 +60,7 @@ local function student(name, model, outfit, turn, arms)
         [skeleton.bone("Head")] = { -4, 0, turn / 4 },
     }
     local snapshot = {
-        template = template, pitch = 8, turn = turn, focus = { 0, 2.5, 0 }, span = 5.4, pose = pose,
+        template = template, pitch = 8, turn = turn, focus = { 0, 2.6, 0 }, span = 5.7, pose = pose,
     }
     add(name, art.sprite(300, {
         art.ellipse({ 130, 26 }, { 0, -134 }, "#1E5A3048", { blur = 6 }),
@@ -79,7 +68,7 @@ local function student(name, model, outfit, turn, arms)
     }))
 end
 student("Boy", "XueSheng_0", "NAN_2", 20, { 20, 115 })
-student("Girl", "XueSheng_2", "NV_3", -20, { 115, 20 })
-student("Graduate", "XueSheng_1", "NV_11", 0, { 112, 112 })
+student("Girl", "XueSheng_2", "NV_1", -20, { 115, 20 })
+student("Graduate", "XueSheng_1", "NV_11", 0, { 122, 122 }, "Dj_050_HEAD_LIMAO")
 
 return resources
