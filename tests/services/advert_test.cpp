@@ -204,7 +204,7 @@ TEST_F(AdvertTest, TheHouseCardPaysAfterItsCountdownButNotWhenSkipped) {
     RunFrames(1);
     Adverts().ShowRewardAd(offer);
     RunSeconds(4.8F);
-    EXPECT_TRUE(InterfaceCovers({270, 480}));
+    EXPECT_TRUE(Shared<Input>().IsShielded({270, 480}));
     EXPECT_FALSE(Tap("Close"));
     EXPECT_TRUE(Tap("Skip"));
     EXPECT_EQ(std::exchange(offer.heard, {}), "shown failed(2,0,0)");
@@ -214,7 +214,7 @@ TEST_F(AdvertTest, TheHouseCardPaysAfterItsCountdownButNotWhenSkipped) {
     EXPECT_FALSE(Tap("Skip"));
     EXPECT_TRUE(Tap("Close"));
     EXPECT_EQ(offer.heard, "shown paid(1)");
-    EXPECT_FALSE(InterfaceCovers({270, 480}));
+    EXPECT_FALSE(Shared<Input>().IsShielded({270, 480}));
 }
 
 TEST_F(AdvertTest, TheHouseCardCanEndByItself) {

@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/widgets/popup.h"
+#include "roles/spawner.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
@@ -19,7 +20,7 @@ constexpr float kPollSeconds = 0.1F;
 // From here until the next campus has started, the clock and the spawner stand still.
 void StopCampus() {
     GameManager::GetInstance().StopRoutines();
-    // OWNERS: Spawner::IsInit() = false;
+    Spawner::IsInit() = false;
     GameManager::IsInit() = false;
     TimeManager::GetInstance().ResetManager();
 }
