@@ -186,11 +186,10 @@ TEST_F(AdvertTest, WithNoAdvertOrNoNetworkThereIsOnlyAToastAndLoadingIsRetried) 
 }
 
 TEST_F(AdvertTest, OnlyTheChannelMrplHasTheSecondIdentity) {
-    std::ofstream(profile.Path() + "/settings.json") << R"({"sdkAppId": "a", "sdkAppIdMrpl": "b"})";
     for (const auto& [channel, identity] : {std::pair("mrpl", "b Marrowfen_android_mrpl"),
                                             std::pair("MRPL", "a Marrowfen_android")}) {
-        std::ofstream(profile.Path() + "/bridge.json")
-            << Json(Json::Object{{"channel", channel}}).Dump();
+        std::ofstream(profile.Path() + "/settings.json")
+            << Json(Json::Object{{"channel", channel}, {"sdkAppId", "a"}, {"sdkAppIdMrpl", "b"}}).Dump();
         const ScriptedSdk& sdk = StartScripted();
         InitGameSDK();
         EXPECT_EQ(sdk.config.appId + " " + sdk.config.appName, identity);

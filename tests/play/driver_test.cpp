@@ -1,0 +1,82 @@
+// marrowfen-drive as a script sees it.
+#include <gmock/gmock.h>
+
+#include "drive/commands.h"
+#include "engine/base/text_util.h"
+#include "engine/render/camera.h"
+#include "support/play_test.h"
+#include "support/process.h"
+
+namespace marrowfen {
+namespace {
+
+using DriverPlayTest = PlayTest;
+
+std::vector<std::string> Answers(std::vector<std::string> flags, std::string_view script) {
+    const TempDir folder;
+    flags.insert(flags.begin(), {ProgramPath("marrowfen-drive"), "--now", "1772452800", "--profile",
+                                 folder.Path() + "/made/when/missing"});
+    Process drive(flags, script);
+    EXPECT_EQ(drive.Wait(), 0) << drive.Errors();
+    std::vector<std::string> lines = Split(drive.Output(), '\n');
+    lines.pop_back();
+    return lines;
+}
+
+TEST_F(DriverPlayTest, EachLineGetsOneAnswerUntilTheQuit) {
+    const std::string png = profile.Path() + "/a shot.png";
+    const std::vector<std::string> answers =
+        Answers({"--stage", "new", "--map", "2", "--size", "200x300"},
+                fmt::format("state\nrun 6\nui\ntargets\nshot {}\n\xff\nquit\nstate\n", png));
+    ASSERT_EQ(answers.size(), 6U);
+    EXPECT_THAT(answers[0], testing::StartsWith(R"({"loaded":false,"map":2,)"));
+    EXPECT_THAT(answers[1], testing::StartsWith(R"({"loaded":true,"map":2,)"));
+    EXPECT_FALSE(Json::Parse(answers[2])["nodes"].AsArray().empty());
+    EXPECT_FALSE(Json::Parse(answers[3])["targets"].AsArray().empty());
+    EXPECT_GT(Json::Parse(answers[4])["triangles"].AsInt(), 1000);
+    EXPECT_THAT(ReadFile(png), testing::StartsWith("\x89PNG"));
+    EXPECT_TRUE(Json::Parse(answers[5]).Find("error"));
+}
+
+TEST_F(DriverPlayTest, TheSameSeedAndInputGiveTheSameSaveWhetherWatchedOrNot) {
+    const auto saveAfter = [](const char* seed, const std::string& looking) {
+        const std::string script = fmt::format("run 20\n{}drag 99 500 300 600\nrun 60\nsave\n", looking);
+        return Answers({"--stage", "built", "--seed", seed}, script).back();
+    };
+    const std::string save = saveAfter("7", "");
+    EXPECT_EQ(saveAfter("7", fmt::format("ui\ntargets\nshot {}/a.png\n", profile.Path())), save);
+    EXPECT_NE(saveAfter("8", ""), save);
+}
+
+TEST_F(DriverPlayTest, ABadCommandChangesNothing) {
+    Start(Staging::SaveWithoutTutorial());
+    const double now = driver->Now();
+    for (const char* line : {"", "dance", "run", "run -1", "run nan", "run 1e99", "run 1 2",
+                             "tap 1", "tap x y", "zoom 0", "away inf", "shot", "shot /no/such/a.png",
+                             "pause 3", "quit now", "press nothing", "popup ../Nothing"}) {
+        EXPECT_TRUE(Execute(*driver, line).Find("error")) << line;
+    }
+    EXPECT_EQ(driver->Now(), now);
+    EXPECT_FALSE(Runtime::Current().IsPaused() || Runtime::Current().IsQuitRequested());
+}
+
+TEST_F(DriverPlayTest, GesturesMoveTheViewAndAPauseHoldsTheClock) {
+    Start(Staging::SaveWithoutTutorial());
+    const Camera& camera = *Camera::Main();
+    const float size = camera.OrthographicSize();
+    Execute(*driver, "zoom 1.5");
+    EXPECT_NEAR(camera.OrthographicSize(), size / 1.5F, 0.1F);
+
+    const Vec3 held = camera.GroundPoint(Vec2(0.5F));
+    Execute(*driver, "drag 270 480 330 600");
+    EXPECT_LT(glm::distance(FlippedY(Vec2(camera.WorldToScreen(held))), Vec2(330, 600)), 12);
+    EXPECT_TRUE(Observe::PopupNames().empty() && !Observe::IsDrawerOpen());
+
+    const Json paused = Execute(*driver, "pause");
+    EXPECT_EQ(Execute(*driver, "run 10"), paused);
+    Execute(*driver, "resume");
+    EXPECT_NE(Execute(*driver, "run 1")["minute"], paused["minute"]);
+}
+
+}  // namespace
+}  // namespace marrowfen
