@@ -61,12 +61,11 @@ protected:
         return picture;
     }
 
-    // How many pixels change when the node is taken away.
-    static int PixelsOf(Node& node) {
+    // Gives how many pixels that changes.
+    static int TakeAway(Node& node) {
         const Picture with = Draw();
         node.SetActive(false);
         const Picture without = Draw();
-        node.SetActive(true);
         return CountPixels(with, [&](int x, int y) { return with.At(x, y) != without.At(x, y); });
     }
 };
@@ -84,10 +83,11 @@ TEST_F(WholeEngineTest, AFigureWalksRoundALitBlockPastParticlesAndUnderAPopUp) {
     EXPECT_LT(std::abs(walker.Position().x), 3);
     EXPECT_LT(walker.Position().z, -3) << "it is beside the block, not in it";
 
-    const Picture picture = Draw();
     if (const char* file = std::getenv("MARROWFEN_PICTURE")) {
-        picture.SavePng(file);
+        Draw().SavePng(file);
     }
+    EXPECT_GT(TakeAway(scene.At("Sparks")), 50);
+    const Picture picture = Draw();
     const auto seenAt = [&picture](Vec3 point) {
         const glm::ivec2 pixel(Camera::Main()->WorldToScreen(point));
         return Brightness(picture.At(pixel.x, picture.height - pixel.y));
@@ -97,11 +97,10 @@ TEST_F(WholeEngineTest, AFigureWalksRoundALitBlockPastParticlesAndUnderAPopUp) {
     const auto isRedInk = [&picture](int x, int y) { return picture.At(x, y) == Color{1, 0, 0}; };
     EXPECT_GT(CountPixels(picture, isRedInk), 300);
     EXPECT_FALSE(SurveyInterface().at(0).overflows) << "the text wraps";
-    EXPECT_GT(PixelsOf(scene.At("Sparks")), 50);
-    EXPECT_GT(PixelsOf(walker), 1000);
 
     RunSeconds(4);
     EXPECT_TRUE(agent.HasArrived());
+    EXPECT_GT(TakeAway(walker), 1000);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(DriverPlayTest, EachLineGetsOneAnswerUntilTheQuit) {
 
 TEST_F(DriverPlayTest, TheSameSeedAndInputGiveTheSameSaveWhetherWatchedOrNot) {
     const auto saveAfter = [](const char* seed, const std::string& looking) {
-        const std::string script = fmt::format("run 20\n{}drag 99 500 300 600\nrun 60\nsave\n", looking);
+        const std::string script =
+            fmt::format("run 20\n{}drag 99 500 300 600\nrun 60\nsave\n", looking);
         return Answers({"--stage", "built", "--seed", seed}, script).back();
     };
     const std::string save = saveAfter("7", "");
@@ -51,9 +52,10 @@ TEST_F(DriverPlayTest, TheSameSeedAndInputGiveTheSameSaveWhetherWatchedOrNot) {
 TEST_F(DriverPlayTest, ABadCommandChangesNothing) {
     Start(Staging::SaveWithoutTutorial());
     const double now = driver->Now();
-    for (const char* line : {"", "dance", "run", "run -1", "run nan", "run 1e99", "run 1 2",
-                             "tap 1", "tap x y", "zoom 0", "away inf", "shot", "shot /no/such/a.png",
-                             "pause 3", "quit now", "press nothing", "popup ../Nothing"}) {
+    for (const char* line :
+         {"", "dance", "run", "run -1", "run nan", "run 1e99", "run 1 2", "tap 1", "tap x y",
+          "zoom 0", "away inf", "shot", "shot /no/such/a.png", "pause 3", "quit now",
+          "press nothing", "popup ../Nothing"}) {
         EXPECT_TRUE(Execute(*driver, line).Find("error")) << line;
     }
     EXPECT_EQ(driver->Now(), now);

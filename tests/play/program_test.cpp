@@ -25,7 +25,8 @@ using Words = std::vector<std::string>;
 class ProgramPlayTest : public PlayTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Eventually([this] { return !_screen.IsRunning() || !_screen.Output().empty(); }));
+        ASSERT_TRUE(
+            Eventually([this] { return !_screen.IsRunning() || !_screen.Output().empty(); }));
         ASSERT_TRUE(_screen.IsRunning()) << _screen.Errors();
         _display = fmt::format("DISPLAY=:{}", std::stoi(_screen.Output()));
     }
@@ -80,7 +81,8 @@ protected:
         const std::string before = ProfileListing();
         Process game(command);
         EXPECT_EQ(game.Wait(), 1);
-        EXPECT_THAT(game.Errors(), testing::MatchesRegex("marrowfen: [^\n]*" + complaint + "[^\n]*\n"));
+        EXPECT_THAT(game.Errors(),
+                    testing::MatchesRegex("marrowfen: [^\n]*" + complaint + "[^\n]*\n"));
         EXPECT_EQ(ProfileListing(), before) << complaint;
     }
 
@@ -136,7 +138,8 @@ TEST_F(ProgramPlayTest, AnInterruptSavesTheMomentOfLeaving) {
 TEST_F(ProgramPlayTest, WhatItCannotRunWithIsToldInOneLineAndLeavesTheProfileAlone) {
     const TempDir scratch;
     const std::string noFonts = scratch.Path() + "/fonts.conf";
-    std::ofstream(noFonts) << "<fontconfig><cachedir>" << scratch.Path() << "</cachedir></fontconfig>";
+    std::ofstream(noFonts) << "<fontconfig><cachedir>" << scratch.Path()
+                           << "</cachedir></fontconfig>";
     ExpectRefusal(Game({"DISPLAY="}), "no display");
     ExpectRefusal(Game({"DISPLAY=:none"}), "no display");
     ExpectRefusal(Game({"MESA_GLES_VERSION_OVERRIDE=2.0"}), "OpenGL ES 3");

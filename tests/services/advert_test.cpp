@@ -189,7 +189,8 @@ TEST_F(AdvertTest, OnlyTheChannelMrplHasTheSecondIdentity) {
     for (const auto& [channel, identity] : {std::pair("mrpl", "b Marrowfen_android_mrpl"),
                                             std::pair("MRPL", "a Marrowfen_android")}) {
         std::ofstream(profile.Path() + "/settings.json")
-            << Json(Json::Object{{"channel", channel}, {"sdkAppId", "a"}, {"sdkAppIdMrpl", "b"}}).Dump();
+            << Json(Json::Object{{"channel", channel}, {"sdkAppId", "a"}, {"sdkAppIdMrpl", "b"}})
+                   .Dump();
         const ScriptedSdk& sdk = StartScripted();
         InitGameSDK();
         EXPECT_EQ(sdk.config.appId + " " + sdk.config.appName, identity);

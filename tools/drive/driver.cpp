@@ -95,7 +95,9 @@ void Driver::Touch(const std::vector<Stroke>& strokes, int frames) {
     };
     everyFinger(&Input::Press, 0);
     for (int frame = 1; frame <= frames; ++frame) {
-        everyFinger(&Input::Move, static_cast<float>(frame) / static_cast<float>(frames));
+        // The fingers slow to a stop, so that what they drag ends where it was put.
+        const float left = 1 - static_cast<float>(frame) / static_cast<float>(frames);
+        everyFinger(&Input::Move, 1 - left * left * left);
         RunFrames(1);
     }
     everyFinger(&Input::Release, 1);

@@ -16,6 +16,8 @@ struct LocalTime {
     // Local time minus UTC, at that moment.
     int utcOffsetSeconds = 0;
 
+    bool operator==(const LocalTime&) const = default;
+
     // Fails for a moment that the calendar cannot hold.
     static LocalTime FromUnixMs(int64_t unixMs);
     // By Time::WallClockMs().
