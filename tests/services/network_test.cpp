@@ -219,25 +219,24 @@ TEST_F(NetworkTest, OnlyASoundAnswerSetsTheTime) {
         int status;
         std::string body;
         std::string called;
-        int year;
     } cases[] = {
-        {500, R"({"data": {"time": 1750000000000}})", "error", 1},
-        {204, "", "error", 1},
-        {200, "", "", 1},
-        {200, "<html>\xff", "", 1},
-        {200, std::string(100'000, '['), "", 1},
-        {200, std::string(5'000'000, ' ') + "{}", "error", 1},
-        {200, R"({"data": {"time": "soon"}})", "", 1},
-        {200, R"({"data": {"time": 9223372036854775807}})", "", 1},
-        {200, R"({"data": {"time": -5e300}})", "", 1},
-        {200, R"({"data": {"time": 1750000000000}})", "cb", 2025},
+        {500, R"({"data": {"time": 1750000000000}})", "error"},
+        {204, "", "error"},
+        {200, "", ""},
+        {200, "<html>\xff", ""},
+        {200, std::string(100'000, '['), ""},
+        {200, std::string(5'000'000, ' ') + "{}", "error"},
+        {200, R"({"data": {"time": "soon"}})", ""},
+        {200, R"({"data": {"time": 9223372036854775807}})", ""},
+        {200, R"({"data": {"time": -5e300}})", ""},
+        {200, R"({"data": {"time": 1750000000000}})", "cb"},
     };
     Use("http://" + server.Host());
-    for (const auto& [status, body, called, year] : cases) {
-        SCOPED_TRACE(body.substr(0, 50));
+    for (const auto& [status, body, called] : cases) {
+        SCOPED_TRACE(testing::PrintToString(body.substr(0, 50)));
         server.Answer(status, body);
         EXPECT_EQ(AskTime(), called);
-        EXPECT_EQ(TimeUtil::ServerTime().year, year);
+        EXPECT_EQ(TimeUtil::HasServerTime(), called == "cb");
     }
     EXPECT_EQ(server.TakeRequests().at(0).target, "/game/time/latest");
     server.Answer(200, "{}");

@@ -19,8 +19,8 @@ using Span = std::chrono::duration<float>;
 
 // After a stall the game slows down rather than leaps.
 constexpr float kLongestFrame = 0.1F;
-// How often a paused game looks for a signal.
-constexpr float kPausedWait = 0.25F;
+// How often a paused game looks for events and signals.
+constexpr float kPausedWait = 0.1F;
 constexpr float kQuitFlushSeconds = 0.5F;
 
 // A signal handler can reach nothing but a static.
@@ -39,8 +39,11 @@ void SetSoundPaused(bool paused) {
 void SleepWhilePaused(Window& window) {
     SetSoundPaused(true);
     while (Runtime::Current().IsPaused() && !ShouldQuit()) {
-        const bool isIdle = Shared<HttpClient>().Flush(kPausedWait);
-        window.DeliverEvents(isIdle ? kPausedWait : 0);
+        // SDL's own wait spins when no window is showing.
+        if (Shared<HttpClient>().Flush(kPausedWait)) {
+            std::this_thread::sleep_for(Span(kPausedWait));
+        }
+        window.DeliverEvents();
     }
     SetSoundPaused(false);
 }

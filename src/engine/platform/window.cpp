@@ -95,10 +95,7 @@ void Window::Show() {
     SDL_ShowWindow(_window.get());
 }
 
-void Window::DeliverEvents(float waitSeconds) {
-    if (waitSeconds > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
-    }
+void Window::DeliverEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         Deliver(event);

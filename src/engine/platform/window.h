@@ -23,9 +23,8 @@ public:
     ~Window();
 
     void Show();
-    // Hands the current runtime all that has happened: pointers, size, pause and quit. Waits up to
-    // `waitSeconds` for the first event.
-    void DeliverEvents(float waitSeconds = 0);
+    // Hands the current runtime all that has happened: pointers, size, pause and quit.
+    void DeliverEvents();
     // Puts what was drawn on the screen.
     void Present();
 
