@@ -126,7 +126,7 @@ local function button_part(options, color, sprite, label)
     button.colors, button.interactable = color_set(color), options.interactable
     return {
         name = "Button",
-        keys = "on_click interactable color icon text font radius",
+        keys = "on_click interactable color icon text label font radius",
         components = { { type = "Image", sprite = sprite }, button },
     }
 end
@@ -144,7 +144,7 @@ local function chunky_button(options, color, icon)
     local height = options.size and options.size[2] or 84
     local has_text = options.text ~= nil
     local face = art.key(options.radius or math.min(24, height * 0.3))
-    local part = button_part(options, color, face, has_text and "Label" or nil)
+    local part = button_part(options, color, face, has_text and "Label" or options.label)
     local text_color, outline = caption_colors(color)
     local icon_size = (height - 7) * 0.62
     local indent = icon and icon_size + 18 or 10

@@ -17,6 +17,10 @@ std::string OneDecimal(double value) {
     return text;
 }
 
+std::string Expense(double cost) {
+    return (cost > 0 ? "-" : "") + OneDecimal(cost);
+}
+
 std::string WholePrice(double price) {
     return OneDecimal(std::floor(price));
 }

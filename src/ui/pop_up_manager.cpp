@@ -17,8 +17,8 @@ using namespace UIConst;
 
 // Made one a frame, so that none has to be built at the moment it is opened.
 constexpr std::array kPreloaded{
-    Popup_NewBuilding,     Popup_Task,  Popup_CardBag,     Popup_CardBox, Popup_DrawCards,
-    Popup_CardItemMessage, Popup_Toast, Popup_ChangeScene,
+    Popup_NewBuilding, Popup_ZhaoMu,          Popup_Task,  Popup_CardBag,     Popup_CardBox,
+    Popup_DrawCards,   Popup_CardItemMessage, Popup_Toast, Popup_ChangeScene,
 };
 
 struct PreloadState {
