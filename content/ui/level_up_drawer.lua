@@ -231,7 +231,12 @@ local function staff_page()
             radius = 24,
             color = WELL,
             ui.row({ anchor = "top_left", at = { 20, -12 }, amount("Hired", 156, false) }),
-            ui.row({ anchor = "top_right", at = { -20, -12 }, amount("Total", 158, true) }),
+            ui.row({
+                "Totals",
+                anchor = "top_right",
+                at = { -20, -12 },
+                amount("Total", 158, true),
+            }),
             ui.grid({
                 "Positions",
                 anchor = "across",

@@ -152,6 +152,26 @@ TEST_F(FirstCampusPlayTest, TheDrawersArrowsPassOverRoomsThatAreNotBuilt) {
     EXPECT_TRUE(Observe::FindControl("Btn_Task"));
 }
 
+TEST_F(FirstCampusPlayTest, AClassroomsStaffPageHiresAndDismissesTheOfficesTeachers) {
+    StartWith(20000);
+    for (const char* building : {"teaching_0", "office_0"}) {
+        TapInWorld(building);
+        Press("Buy");
+    }
+    const RoleConfig& teacher = Tables().RoleConfig().at(RoleID::LaoShi);
+    TapInWorld("teaching_0/classroom_0");
+    Press("StaffTag");
+    EXPECT_FALSE(Observe::FindControl("Dismiss").value().enabled);
+
+    EXPECT_EQ(Paid("Hire"), teacher.guYongCost);
+    EXPECT_EQ(Data().GetBuildingData(BuildingID::Office, 0).workers, std::vector{teacher.id});
+    const std::string total = "LvUpPanel/Container/StaffContent/Team/Totals/Total/Text";
+    EXPECT_EQ(TextAt(total), OneDecimal(-teacher.hourCost));
+    Press("Dismiss");
+    EXPECT_TRUE(Data().GetBuildingData(BuildingID::Office, 0).workers.empty());
+    EXPECT_EQ(TextAt(total), "0");
+}
+
 TEST_F(FirstCampusPlayTest, BadgesCountDownAndToastsHideByThemselves) {
     StartWith(0);
     const auto show = [](int seconds) {
