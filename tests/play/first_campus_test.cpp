@@ -80,8 +80,9 @@ TEST_F(FirstCampusPlayTest, BuysClaimsEarnsAndFindsItAllAfterARestart) {
     float hourly = 0;
     while (TimeManager::GetInstance().GetCurrentMinute() == 59) {
         beforeHour = Data().GetMoney();
+        const float fund = Config::FUND * (1 + 0.1F * Data().GetStarByMap(MapID::QingBei));
         hourly = GameDataManager::GetBuildEarn(Data().GetBuildingData(BuildingID::Dormitory, 0)) +
-                 Config::FUND * static_cast<float>(Data().GetMapData().students.size());
+                 fund * static_cast<float>(Data().GetMapData().students.size());
         driver->RunFrames(1);
     }
     EXPECT_NEAR(Data().GetMoney() - beforeHour, hourly, 0.01F);
