@@ -90,7 +90,13 @@ local function add(name, role, outfits, always)
     whites.active = false
     table.insert(figure.children, whites)
     resources[model] = person.model(outfits, always)
-    resources["Prefabs/Roles/" .. name] = person.template(role, figure)
+    local template = person.template(role, figure)
+    if role == "Student" then
+        table.insert(template.components,
+            { type = "BoxCollider", center = { 0, 2.25, 0 }, size = { 1.6, 4.5, 1.6 } })
+        table.insert(template.components, { type = "TapTarget", onTap = "OnTap" })
+    end
+    resources["Prefabs/Roles/" .. name] = template
 end
 
 add("XueSheng_0", "Student", BOYS)

@@ -193,6 +193,9 @@ void Student::OnTap() {
         Global::IsFirstRole() = true;
         Global::FocusRole() = this;
         Global::FisrtRoleTimer() = kFirstPersonTouchPause;
+    } else if (IsInRoom) {
+        // Otherwise a crowded room could not be tapped.
+        GameManager::GetInstance().GetRoom(TargetUid).OnTap();
     }
 }
 

@@ -1,0 +1,225 @@
+// Days on end of a whole campus, under the eyes of the CampusWatcher.
+#include <gmock/gmock.h>
+
+#include "core/constants/action_name.h"
+#include "core/events/event_manager.h"
+#include "core/events/obj_ui_parameter.h"
+#include "data/config/game_config_manager.h"
+#include "data/game_data_manager.h"
+#include "play/campus_watcher.h"
+#include "roles/spawner.h"
+#include "roles/staff/worker.h"
+#include "roles/students/student.h"
+#include "support/play_test.h"
+#include "world/clock/time_manager.h"
+#include "world/game_manager.h"
+
+namespace marrowfen {
+namespace {
+
+using testing::IsSupersetOf;
+
+constexpr int kWalksPerStuckJump = 500;
+
+struct Game {
+    int map;
+    uint64_t seed;
+};
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << "campus" << game.map << "_seed" << game.seed;
+}
+
+// Counts what the students say and how many of them leave unhappy.
+class Listener : public Component {
+public:
+    int bubbles = 0;
+    int dropOuts = 0;
+
+private:
+    void OnCreate() override {
+        EventManager::OnShowObjUI().Subscribe(this, &Listener::OnLabel);
+        EventManager::OnStudentTuiXue().Subscribe(this, &Listener::OnDropOut);
+    }
+    void OnLabel(Node& /*over*/, const ObjUIParameter& label) {
+        bubbles += label.UIType == UIConst::ObjectUIType::DialogBubble ? 1 : 0;
+    }
+    void OnDropOut() { ++dropOuts; }
+};
+
+class CampusLifePlaySlow : public PlayTest, public testing::WithParamInterface<Game> {
+protected:
+    CampusLifePlaySlow() {
+        options.map = GetParam().map;
+        options.runtime.seed = GetParam().seed;
+    }
+
+    static GameManager& Campus() { return GameManager::GetInstance(); }
+    static MapData& Record() { return GameDataManager::instance().GetMapData(); }
+    static int Beds() { return Campus().GetItemPointAmount(ItemID::Chuang, RoleID::XueSheng); }
+
+    static std::multiset<RoleID> Hired() {
+        std::multiset<RoleID> staff;
+        for (const BuildingData& building : Record().buildings) {
+            staff.insert(building.workers.begin(), building.workers.end());
+        }
+        return staff;
+    }
+
+    static std::multiset<RoleID> Working() {
+        std::multiset<RoleID> staff;
+        for (const Worker* worker : Shared<Scenes>().All<Worker>(Inactive::Skip)) {
+            if (worker->IsWorking) {
+                staff.insert(worker->RoleId);
+            }
+        }
+        return staff;
+    }
+
+    static std::map<Uid, std::vector<float>> Enrolled() {
+        std::map<Uid, std::vector<float>> students;
+        for (const Student* student : Students()) {
+            if (student->IsRegistered) {
+                students[student->RegisterPointUid] = student->property.ToArray();
+                students[student->RegisterPointUid].push_back(static_cast<float>(student->Sex));
+            }
+        }
+        return students;
+    }
+
+    static void ExpectNight() {
+        for (const Student* student : Students()) {
+            EXPECT_TRUE(student->IsInPosition && student->TargetUid == student->RegisterPointUid);
+        }
+        EXPECT_THAT(Shared<Scenes>().All<Worker>(Inactive::Skip), testing::IsEmpty());
+    }
+
+    static void ExpectEveryRoomUsed(CampusWatcher& watcher) {
+        const GameConfigManager& tables = GameConfigManager::instance();
+        for (const Ref<Room>& room : Campus().GetRooms()) {
+            const RoomType type = tables.GetRoomType(room->id);
+            if (tables.StudentActivity().contains(type)) {
+                EXPECT_TRUE(watcher.roomsUsed[RoleID::XueSheng].contains(room->id)) << EnumName(room->id);
+            }
+            if (type == RoomType::JiaoShi) {
+                EXPECT_TRUE(watcher.roomsTaught.contains(room->id)) << EnumName(room->id);
+            }
+        }
+    }
+
+    static void ExpectFewStuck() {
+        EXPECT_LE(Shared<WalkCounts>().stuckJumps * kWalksPerStuckJump, Shared<WalkCounts>().walks);
+    }
+};
+
+class FiveDaysPlaySlow : public CampusLifePlaySlow {};
+
+TEST_P(FiveDaysPlaySlow, AFullCampusLivesAndGraduatesItsStudents) {
+    Start(Staging::FullyBuiltSave());
+    CampusWatcher watcher(*driver);
+    const Listener& listener = Node::Create("listener").Add<Listener>();
+    const std::multiset<RoleID> hired = Hired();
+    int mostRegistered = 0;
+    for (int day = 0; day < 5; ++day) {
+        watcher.RunUntilHour(15);
+        EXPECT_EQ(Working(), hired);
+        watcher.RunUntilHour(3);
+        ExpectNight();
+        mostRegistered = std::max(mostRegistered, Campus().GetRegRoleAmount(RoleID::XueSheng));
+        watcher.RunUntilHour(10);
+    }
+    EXPECT_EQ(mostRegistered, Beds());
+    ExpectEveryRoomUsed(watcher);
+    for (const RoleID kind : hired) {
+        EXPECT_TRUE(watcher.itemsUsed.contains(kind)) << EnumName(kind);
+    }
+    EXPECT_THAT(watcher.supervisorClips,
+                IsSupersetOf({ActionName::ShuiJiao, ActionName::XiShu, ActionName::HuHan,
+                              ActionName::LaShi, ActionName::DaSao}));
+    EXPECT_GT(Record().graduationNum, Beds() / 2);
+    EXPECT_GT(watcher.mostInPhoto, 7);
+    EXPECT_EQ(Campus().GraduatingStudent, 0);
+    EXPECT_EQ(listener.dropOuts, 0);
+    ExpectFewStuck();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FiveDaysPlaySlow,
+                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2}),
+                         testing::PrintToStringParamName());
+
+TEST_P(CampusLifePlaySlow, ANeglectedCampusHearsComplaintsAndLosesItsStudents) {
+    Start(Staging::SaveWithoutTutorial());
+    CampusWatcher watcher(*driver);
+    const Listener& listener = Node::Create("listener").Add<Listener>();
+    for (int hour = 0; hour < 8 * 24 && listener.dropOuts == 0; ++hour) {
+        watcher.RunHours(1);
+    }
+    EXPECT_GT(listener.bubbles, 20);
+    EXPECT_GT(listener.dropOuts, 0);
+    watcher.RunHours(24);
+    EXPECT_EQ(Record().graduationNum, 0);
+    ExpectFewStuck();
+}
+
+// Far more students than the few seats and the few staff can serve.
+TEST_P(CampusLifePlaySlow, AnOvercrowdedCampusKeepsMoving) {
+    Json save = Staging::FullyBuiltSave();
+    Json poor = Staging::SaveWithoutTutorial();
+    const auto index = static_cast<size_t>(GetParam().map - 1);
+    Json::Array& buildings = save.Find("maps")->AsArray()[index].Find("buildings")->AsArray();
+    for (size_t b = 0; b < buildings.size(); ++b) {
+        Json::Array& rooms = buildings[b].Find("rooms")->AsArray();
+        for (size_t r = 0; r < rooms.size(); ++r) {
+            if (rooms[r]["id"].AsInt() != ToInt(RoomID::BedRoom)) {
+                rooms[r].Set("items", poor["maps"][index]["buildings"][b]["rooms"][r]["items"]);
+            }
+        }
+        Json::Array& staff = buildings[b].Find("workers")->AsArray();
+        staff.resize(std::min<size_t>(staff.size(), 1));
+    }
+    Start(save);
+    CampusWatcher watcher(*driver);
+    for (int day = 0; day < 3; ++day) {
+        watcher.RunUntilHour(3);
+        ExpectNight();
+    }
+    EXPECT_GT(Campus().GetRegRoleAmount(RoleID::XueSheng), Beds() / 2);
+    ExpectFewStuck();
+}
+
+TEST_P(CampusLifePlaySlow, ARestartAtAnyHourBringsBackTheSameStudentsAndStaff) {
+    Start(Staging::FullyBuiltSave());
+    Run(90);
+    for (int restarts = 0; restarts < 24; ++restarts) {
+        const int hour = (TimeManager::GetInstance().GetCurrentHour() + 1) % 24;
+        SCOPED_TRACE(hour);
+        CampusWatcher watcher(*driver);
+        watcher.RunUntilHour(hour);
+        watcher.RunHours(0.2);
+        const auto students = Enrolled();
+        const std::multiset<RoleID> staff = Working();
+        ASSERT_FALSE(students.empty());
+        ExpectFewStuck();
+
+        driver->Quit();
+        Launch();
+        RunUntil([] { return Spawner::IsInit(); }, 30);
+        EXPECT_EQ(TimeManager::GetInstance().GetCurrentHour(), hour);
+        // Those restored first are already living again, so only who they are can be compared.
+        const auto restored = Enrolled();
+        for (const auto& [bed, values] : students) {
+            ASSERT_TRUE(restored.contains(bed));
+            EXPECT_EQ(restored.at(bed).back(), values.back());
+            EXPECT_EQ(restored.at(bed).at(ToInt(StudentPropertyName::Study)), values.at(ToInt(StudentPropertyName::Study)));
+        }
+        EXPECT_EQ(restored.size(), students.size());
+        Run(6);
+        EXPECT_EQ(Working(), staff);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campuses, CampusLifePlaySlow, testing::Values(Game{1, 1}, Game{2, 1}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace marrowfen
