@@ -2,17 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "core/constants/action_name.h"
-#include "core/events/event_manager.h"
-#include "core/events/obj_ui_parameter.h"
 #include "data/config/game_config_manager.h"
-#include "data/game_data_manager.h"
 #include "play/campus_watcher.h"
-#include "roles/spawner.h"
 #include "roles/staff/worker.h"
-#include "roles/students/student.h"
-#include "support/play_test.h"
-#include "world/clock/time_manager.h"
-#include "world/game_manager.h"
+#include "play/people_test.h"
 
 namespace marrowfen {
 namespace {
@@ -20,6 +13,7 @@ namespace {
 using testing::IsSupersetOf;
 
 constexpr int kWalksPerStuckJump = 500;
+constexpr const char* kDropOut = "text_8";
 
 struct Game {
     int map;
@@ -30,32 +24,13 @@ void PrintTo(const Game& game, std::ostream* out) {
     *out << "campus" << game.map << "_seed" << game.seed;
 }
 
-// Counts what the students say and how many of them leave unhappy.
-class Listener : public Component {
-public:
-    int bubbles = 0;
-    int dropOuts = 0;
-
-private:
-    void OnCreate() override {
-        EventManager::OnShowObjUI().Subscribe(this, &Listener::OnLabel);
-        EventManager::OnStudentTuiXue().Subscribe(this, &Listener::OnDropOut);
-    }
-    void OnLabel(Node& /*over*/, const ObjUIParameter& label) {
-        bubbles += label.UIType == UIConst::ObjectUIType::DialogBubble ? 1 : 0;
-    }
-    void OnDropOut() { ++dropOuts; }
-};
-
-class CampusLifePlaySlow : public PlayTest, public testing::WithParamInterface<Game> {
+class CampusLifePlaySlow : public PeopleTest, public testing::WithParamInterface<Game> {
 protected:
     CampusLifePlaySlow() {
         options.map = GetParam().map;
         options.runtime.seed = GetParam().seed;
     }
 
-    static GameManager& Campus() { return GameManager::GetInstance(); }
-    static MapData& Record() { return GameDataManager::instance().GetMapData(); }
     static int Beds() { return Campus().GetItemPointAmount(ItemID::Chuang, RoleID::XueSheng); }
 
     static std::multiset<RoleID> Hired() {
@@ -117,7 +92,7 @@ class FiveDaysPlaySlow : public CampusLifePlaySlow {};
 TEST_P(FiveDaysPlaySlow, AFullCampusLivesAndGraduatesItsStudents) {
     Start(Staging::FullyBuiltSave());
     CampusWatcher watcher(*driver);
-    const Listener& listener = Node::Create("listener").Add<Listener>();
+    Listener& heard = Listener::Create();
     const std::multiset<RoleID> hired = Hired();
     int mostRegistered = 0;
     for (int day = 0; day < 5; ++day) {
@@ -139,7 +114,7 @@ TEST_P(FiveDaysPlaySlow, AFullCampusLivesAndGraduatesItsStudents) {
     EXPECT_GT(Record().graduationNum, Beds() / 2);
     EXPECT_GT(watcher.mostInPhoto, 7);
     EXPECT_EQ(Campus().GraduatingStudent, 0);
-    EXPECT_EQ(listener.dropOuts, 0);
+    EXPECT_FALSE(heard.earnings.contains(kDropOut));
     ExpectFewStuck();
 }
 
@@ -150,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FiveDaysPlaySlow,
 TEST_P(CampusLifePlaySlow, ANeglectedCampusHearsComplaintsAndLosesItsStudents) {
     Start(Staging::SaveWithoutTutorial());
     CampusWatcher watcher(*driver);
-    const Listener& listener = Node::Create("listener").Add<Listener>();
-    for (int hour = 0; hour < 8 * 24 && listener.dropOuts == 0; ++hour) {
+    Listener& heard = Listener::Create();
+    for (int hour = 0; hour < 8 * 24 && !heard.earnings.contains(kDropOut); ++hour) {
         watcher.RunHours(1);
     }
-    EXPECT_GT(listener.bubbles, 20);
-    EXPECT_GT(listener.dropOuts, 0);
+    EXPECT_GT(heard.bubbles.size(), 20U);
+    EXPECT_TRUE(heard.earnings.contains(kDropOut));
     watcher.RunHours(24);
     EXPECT_EQ(Record().graduationNum, 0);
     ExpectFewStuck();
@@ -184,6 +159,37 @@ TEST_P(CampusLifePlaySlow, AnOvercrowdedCampusKeepsMoving) {
         ExpectNight();
     }
     EXPECT_GT(Campus().GetRegRoleAmount(RoleID::XueSheng), Beds() / 2);
+    ExpectFewStuck();
+}
+
+// The player comes back at odd hours, and dismisses and hires at any moment.
+TEST_P(CampusLifePlaySlow, ClockJumpsAndStaffChangesLeaveNobodyBehind) {
+    Start(Staging::FullyBuiltSave());
+    Run(3 * kHour);
+    CampusWatcher watcher(*driver);
+    watcher.checksPatience = false;
+    Random dice(GetParam().seed);
+    const std::multiset<RoleID> hired = Hired();
+    const std::vector<RoleID> kinds(hired.begin(), hired.end());
+    for (int round = 0; round < 60; ++round) {
+        SetClock(dice.Range(0, 24), dice.Range(0, 60));
+        const RoleConfig& role = GameConfigManager::instance().RoleConfig().at(dice.Pick(kinds));
+        EventManager::OnJieGu().BroadCastEvent(role.targetBuildIds, -1);
+        watcher.RunHours(dice.Range(0.0F, 1.0F));
+        const std::multiset<RoleID> left = Hired();
+        for (const RoleID kind : std::set(hired.begin(), hired.end())) {
+            if (left.count(kind) < hired.count(kind)) {
+                EventManager::OnGuYong().BroadCastEvent(kind, -1);
+            }
+        }
+        watcher.RunHours(dice.Range(0.0F, 1.0F));
+    }
+    CampusWatcher after(*driver);
+    after.RunUntilHour(15);
+    after.RunUntilHour(3);
+    ExpectNight();
+    EXPECT_EQ(Hired(), hired);
+    EXPECT_EQ(Campus().GraduatingStudent, 0);
     ExpectFewStuck();
 }
 

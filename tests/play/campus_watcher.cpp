@@ -46,7 +46,7 @@ float Patience(const Role& role) {
     if (role.RoleId != RoleID::XueSheng) {
         return role.IsInPosition ? 17 : 0.1F;
     }
-    if (role.IsInPosition && role.TargetUid == role.RegisterPointUid) {
+    if (role.IsInPosition && GameManager::GetInstance().GetItem(role.TargetUid).id == ItemID::Chuang) {
         return 7.1F;
     }
     return role.IsInPosition ? 2.1F : 1.5F;
@@ -148,7 +148,8 @@ void CampusWatcher::TrackNewcomers() {
 void CampusWatcher::Follow(Track& track) {
     const Role& role = *track.role;
     const Vec3 place = role.Position();
-    if (place == track.place) {
+    if (std::exchange(track.isInPosition, role.IsInPosition) == role.IsInPosition &&
+        place == track.place) {
         return;
     }
     const bool isWalking =
@@ -165,7 +166,7 @@ void CampusWatcher::Follow(Track& track) {
 }
 
 void CampusWatcher::CheckPatience(Track& track) {
-    if (Time::Now() - track.since > TimeManager::GetRealTimeByGameHour(Patience(*track.role))) {
+    if (checksPatience && Time::Now() - track.since > TimeManager::GetRealTimeByGameHour(Patience(*track.role))) {
         Complain("has stood too long", track.role.Get());
         track.since = Time::Now();
     }

@@ -27,6 +27,9 @@ public:
     // Until the clock next shows that hour.
     void RunUntilHour(int hour);
 
+    // Off while the test sets the clock, which stretches every wait.
+    bool checksPatience = true;
+
     // Who has been in position at which items, and in which rooms.
     std::map<RoleID, std::set<ItemID>> itemsUsed;
     std::map<RoleID, std::set<RoomID>> roomsUsed;
@@ -49,7 +52,9 @@ private:
     struct Track {
         Ref<Role> role;
         Vec3 place;
+        // When it last moved, or took or left an item's point.
         double since;
+        bool isInPosition = false;
     };
 
     void RunFrame();

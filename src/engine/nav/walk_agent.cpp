@@ -15,8 +15,11 @@ namespace {
 constexpr float kSidestepRate = 0.45F;
 // A sidestep shrinks to this share of the way left, so that every walk ends on its goal.
 constexpr float kSidestepPerRemaining = 0.4F;
-// What is left of a sidestep after a frame in which it would have left the mesh.
-constexpr float kSidestepRetreat = 0.75F;
+// What is left of a sidestep that would leave the mesh, now or within so many seconds.
+constexpr float kSidestepRetreat = 0.8F;
+constexpr float kSidestepForesight = 0.08F;
+// Well within the mesh's clearance of walls.
+constexpr float kHarmlessSidestep = 0.1F;
 // Below this slowdown the agent no longer turns.
 constexpr float kTurningSlowdown = 0.3F;
 constexpr float kFacingCosine = 0.99999F;
@@ -140,13 +143,21 @@ void WalkAgent::UpdateSidestep(float remaining, float seconds) {
         return;
     }
     const Vec3 wanted = Limited(_wantedSidestep, remaining * kSidestepPerRemaining);
-    const Vec3 next = _sidestep + Limited(wanted - _sidestep, _speed * kSidestepRate * seconds);
-    if (constrainInsideGraph && next != Vec3(0) && !Shared<WalkMesh>().IsOpen(_track + next)) {
+    _sidestep += Limited(wanted - _sidestep, _speed * kSidestepRate * seconds);
+    if (constrainInsideGraph) {
+        KeepSidestepOnMesh();
+    }
+}
+
+void WalkAgent::KeepSidestepOnMesh() {
+    auto& mesh = Shared<WalkMesh>();
+    // Seeing an edge coming lets it fall back in line over a few frames.
+    if (!mesh.IsOpen(_lead + _heading * (_speed * kSidestepForesight) + _sidestep)) {
         _wantedSidestep = Vec3(0);
-        _sidestep = glm::length(next) < glm::length(_sidestep) ? next : _sidestep;
         _sidestep *= kSidestepRetreat;
-    } else {
-        _sidestep = next;
+    }
+    while (glm::length(_sidestep) > kHarmlessSidestep && !mesh.IsOpen(_track + _sidestep)) {
+        _sidestep *= kSidestepRetreat;
     }
 }
 

@@ -61,6 +61,7 @@ private:
     Path PathTo(Vec3 goal) const;
     void AdvanceLead(float distance);
     void UpdateSidestep(float remaining, float seconds);
+    void KeepSidestepOnMesh();
 
     Path _path;
     int _meshVersion = 0;
