@@ -23,7 +23,8 @@ template <class Work>
 double MicrosecondsOf(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 Vec3 AnyEntrance() {
@@ -57,7 +58,8 @@ public:
             total += MicrosecondsOf([this] { _crowd.update(kFrame, nullptr); });
             for (int i = 0; i < kCrowdSize; ++i) {
                 const dtCrowdAgent& agent = *_crowd.getAgent(i);
-                if (std::hypot(agent.npos[0] - agent.targetPos[0], agent.npos[2] - agent.targetPos[2]) < 2) {
+                if (std::hypot(agent.npos[0] - agent.targetPos[0],
+                               agent.npos[2] - agent.targetPos[2]) < 2) {
                     SendOff(i);
                 }
             }

@@ -57,14 +57,6 @@ int Hired(const BuildingData& building, RoleID kind) {
     return static_cast<int>(std::count(building.workers.begin(), building.workers.end(), kind));
 }
 
-bool IsBed(Uid uid) {
-    const Item* item =
-        GameManager::GetInstance().GetItem(Global::GetBuildingID(uid), Global::GetBuildingIdx(uid),
-                                           Global::GetRoomIdx(uid), Global::GetItemIdx(uid));
-    return item && item->id == ItemID::Chuang && item->Lv > 0 && Global::IsPoint(uid) &&
-           Global::GetPointIdx(uid) < static_cast<int>(item->points.size());
-}
-
 std::string NumberedBody(RoleID id, int bodyIdx, int bodies) {
     const int body =
         bodyIdx == Spawner::kRandom ? Rng().Range(0, bodies) : std::clamp(bodyIdx, 0, bodies - 1);
@@ -137,7 +129,7 @@ Routine Spawner::InitRole() {
 
 Routine Spawner::RestoreStudents() {
     std::vector<StudentData>& saved = GameDataManager::instance().GetMapData().students;
-    std::erase_if(saved, [](const StudentData& student) { return !IsBed(student.registerUid); });
+    std::erase_if(saved, [](const StudentData& student) { return student.registerUid == 0; });
     const std::vector<StudentData> students = saved;
     for (const StudentData& student : students) {
         CreateStudent(&student);

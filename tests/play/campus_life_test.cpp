@@ -4,8 +4,8 @@
 #include "core/constants/action_name.h"
 #include "data/config/game_config_manager.h"
 #include "play/campus_watcher.h"
-#include "roles/staff/worker.h"
 #include "play/people_test.h"
+#include "roles/staff/worker.h"
 
 namespace marrowfen {
 namespace {
@@ -74,7 +74,8 @@ protected:
         for (const Ref<Room>& room : Campus().GetRooms()) {
             const RoomType type = tables.GetRoomType(room->id);
             if (tables.StudentActivity().contains(type)) {
-                EXPECT_TRUE(watcher.roomsUsed[RoleID::XueSheng].contains(room->id)) << EnumName(room->id);
+                EXPECT_TRUE(watcher.roomsUsed[RoleID::XueSheng].contains(room->id))
+                    << EnumName(room->id);
             }
             if (type == RoomType::JiaoShi) {
                 EXPECT_TRUE(watcher.roomsTaught.contains(room->id)) << EnumName(room->id);
@@ -119,7 +120,8 @@ TEST_P(FiveDaysPlaySlow, AFullCampusLivesAndGraduatesItsStudents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FiveDaysPlaySlow,
-                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1}, Game{2, 2}),
+                         testing::Values(Game{1, 1}, Game{1, 2}, Game{1, 3}, Game{2, 1},
+                                         Game{2, 2}),
                          testing::PrintToStringParamName());
 
 TEST_P(CampusLifePlaySlow, ANeglectedCampusHearsComplaintsAndLosesItsStudents) {
@@ -216,7 +218,8 @@ TEST_P(CampusLifePlaySlow, ARestartAtAnyHourBringsBackTheSameStudentsAndStaff) {
         for (const auto& [bed, values] : students) {
             ASSERT_TRUE(restored.contains(bed));
             EXPECT_EQ(restored.at(bed).back(), values.back());
-            EXPECT_EQ(restored.at(bed).at(ToInt(StudentPropertyName::Study)), values.at(ToInt(StudentPropertyName::Study)));
+            EXPECT_EQ(restored.at(bed).at(ToInt(StudentPropertyName::Study)),
+                      values.at(ToInt(StudentPropertyName::Study)));
         }
         EXPECT_EQ(restored.size(), students.size());
         Run(6);

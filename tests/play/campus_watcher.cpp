@@ -46,7 +46,8 @@ float Patience(const Role& role) {
     if (role.RoleId != RoleID::XueSheng) {
         return role.IsInPosition ? 17 : 0.1F;
     }
-    if (role.IsInPosition && GameManager::GetInstance().GetItem(role.TargetUid).id == ItemID::Chuang) {
+    if (role.IsInPosition &&
+        GameManager::GetInstance().GetItem(role.TargetUid).id == ItemID::Chuang) {
         return 7.1F;
     }
     return role.IsInPosition ? 2.1F : 1.5F;
@@ -67,7 +68,8 @@ void CampusWatcher::Solids::Add(const Outline& outline) {
     const WalkTile::Coordinates last = WalkTile::Holding(outline.max);
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            _tiles.try_emplace(KeyOf({x, z}), WalkTile::Coordinates(x, z)).first->second.Paint(outline, true);
+            _tiles.try_emplace(KeyOf({x, z}), WalkTile::Coordinates(x, z))
+                .first->second.Paint(outline, true);
         }
     }
 }
@@ -75,7 +77,8 @@ void CampusWatcher::Solids::Add(const Outline& outline) {
 bool CampusWatcher::Solids::IsBetween(Vec3 from, Vec3 to) const {
     const int steps = 1 + static_cast<int>(glm::distance(from, to) / kProbeStep);
     for (int step = 1; step <= steps; ++step) {
-        const Vec2 place = GroundOf(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        const Vec2 place =
+            GroundOf(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
         const auto tile = _tiles.find(KeyOf(WalkTile::Holding(place)));
         if (tile != _tiles.end() && tile->second.IsOpen(place)) {
             return true;
@@ -166,7 +169,8 @@ void CampusWatcher::Follow(Track& track) {
 }
 
 void CampusWatcher::CheckPatience(Track& track) {
-    if (checksPatience && Time::Now() - track.since > TimeManager::GetRealTimeByGameHour(Patience(*track.role))) {
+    if (checksPatience &&
+        Time::Now() - track.since > TimeManager::GetRealTimeByGameHour(Patience(*track.role))) {
         Complain("has stood too long", track.role.Get());
         track.since = Time::Now();
     }
@@ -196,8 +200,8 @@ void CampusWatcher::CheckRooms() {
     for (const Track& track : _tracks) {
         const Role& role = *track.role;
         if (Global::isStudentOrCustomer(role.RoleId) &&
-            dynamic_cast<const RE::RoomVisit*>(role.CurrentEvent()) &&
-            role.TargetUid != 0 && !role.CurrentEvent()->isCompleted) {
+            dynamic_cast<const RE::RoomVisit*>(role.CurrentEvent()) && role.TargetUid != 0 &&
+            !role.CurrentEvent()->isCompleted) {
             ++visitors[Global::GetRoomUid(role.TargetUid)];
         }
         if (Global::IsPoint(role.TargetUid) && ++atPoint[role.TargetUid] > 1) {
@@ -206,7 +210,8 @@ void CampusWatcher::CheckRooms() {
     }
     for (const Ref<Room>& room : GameManager::GetInstance().GetRooms()) {
         const int count = visitors[room->Uid];
-        if (room->RoleNum != count || room->WillEnterRoleNum > count || room->QueueLength() > count) {
+        if (room->RoleNum != count || room->WillEnterRoleNum > count ||
+            room->QueueLength() > count) {
             Complain(fmt::format("{} has {} visitors but counts {}, expects {} and queues {}",
                                  room->GetNode().Path(), count, room->RoleNum,
                                  room->WillEnterRoleNum, room->QueueLength()));
@@ -234,7 +239,8 @@ void CampusWatcher::CheckSave() {
         saved.insert(student.registerUid);
     }
     if (saved != registered) {
-        Complain(fmt::format("{} students are saved and {} registered", saved.size(), registered.size()));
+        Complain(fmt::format("{} students are saved and {} registered", saved.size(),
+                             registered.size()));
     }
 }
 

@@ -51,7 +51,9 @@ protected:
     // With the staff at work, and nobody coming from then on.
     void StartAt(int hour, Json save = Staging::FullyBuiltSave()) {
         save.Find("maps")->AsArray()[0].Set("offLineHour", hour);
-        Launch(save);
+        save.Set("offLineHour", hour);
+        options.save = save.Dump();
+        Launch();
         RunUntil([] { return Spawner::IsInit(); }, 30);
         Spawner::GetInstance().spawnerInterval = std::numeric_limits<float>::infinity();
     }
@@ -62,12 +64,6 @@ protected:
                                std::move(needs), 0};
         Record().students.push_back(data);
         return Spawner::GetInstance().CreateStudent(&data);
-    }
-
-private:
-    void Launch(const Json& save) {
-        options.save = save.Dump();
-        PlayTest::Launch();
     }
 };
 

@@ -102,17 +102,28 @@ TEST_F(StaffPlay, ATeacherWhoComesEarlyStaysForTheWholeClass) {
     };
     Run(kHour / 2 - 1);
     EXPECT_EQ(teacher.TargetUid, teacher.RegisterPointUid);
-    RunUntil([&] { SetClock(8, 45); return isAtLectern(); }, 2 * kHour);
+    RunUntil(
+        [&] {
+            SetClock(8, 45);
+            return isAtLectern();
+        },
+        2 * kHour);
     Run(3 * kHour);
     EXPECT_TRUE(isAtLectern());
     EXPECT_FALSE(Campus().GetItem(teacher.RegisterPointUid).IsWorking);
-    RunUntil([&] { return teacher.IsInPosition && teacher.TargetUid == teacher.RegisterPointUid; }, 2 * kHour);
+    RunUntil([&] { return teacher.IsInPosition && teacher.TargetUid == teacher.RegisterPointUid; },
+             2 * kHour);
 }
 
 TEST_F(StaffPlay, TheLaterInTheHourTheSoonerAWalkerRuns) {
     StartAt(10);
     Student& newcomer = Enrol();
-    RunUntil([&] { SetClock(10); return !newcomer.IsInRoom; }, kHour);
+    RunUntil(
+        [&] {
+            SetClock(10);
+            return !newcomer.IsInRoom;
+        },
+        kHour);
     Run(0.5);
     ASSERT_LT(newcomer.AI->RemainingDistance(), 240);
     EXPECT_EQ(newcomer.AI->maxSpeed, 10);
@@ -183,17 +194,24 @@ TEST_F(CarPlay, CarsParkBackOutAndAreUsedAgain) {
     EXPECT_LT(glm::dot(car->Velocity(), parkedFacing), 0);
     EXPECT_GT(glm::dot(car->GetNode().Forward(), parkedFacing), 0.99F);
     RunUntil([&] { return !car->IsReversing; }, 5);
-    RunUntil([&] { EXPECT_FALSE(car->IsReversing); return !car->IsActive(); }, kHour);
+    RunUntil(
+        [&] {
+            EXPECT_FALSE(car->IsReversing);
+            return !car->IsActive();
+        },
+        kHour);
     EXPECT_LT(glm::distance(car->GetNode().Position(), start), 0.5F);
 
     for (int second = 0; second < 120; ++second) {
         Run(1);
         std::set<Node*> taken;
-        for (const Car* each : Spawner::GetInstance().GetNode().AllInChildren<Car>(Inactive::Skip)) {
+        for (const Car* each :
+             Spawner::GetInstance().GetNode().AllInChildren<Car>(Inactive::Skip)) {
             ASSERT_TRUE(taken.insert(each->stopPositionTarget.Get()).second);
         }
     }
-    EXPECT_LE(Shared<Scenes>().All<Car>(Inactive::Include).size(), Spawner::GetInstance().parkPlace.size());
+    EXPECT_LE(Shared<Scenes>().All<Car>(Inactive::Include).size(),
+              Spawner::GetInstance().parkPlace.size());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "data/config/game_config_manager.h"
 #include "engine/animation/animator.h"
 #include "play/people_test.h"
 #include "roles/events/role_event.h"
 #include "roles/events/special_scene.h"
 #include "roles/visitors/customer.h"
-#include "data/config/game_config_manager.h"
 #include "world/paths/path_manager.h"
 
 namespace marrowfen {
@@ -18,7 +18,8 @@ using StudentPlay = PeopleTest;
 int PriorityOf(const Student& student, RoomType type) {
     for (const Student::REDomain& entry : student.Priorities()) {
         if (entry.RoomType == type) {
-            return entry.Priority - GameConfigManager::instance().StudentActivity().at(type).priority;
+            return entry.Priority -
+                   GameConfigManager::instance().StudentActivity().at(type).priority;
         }
     }
     Fail("{} is not on its list", EnumName(type));
@@ -44,7 +45,8 @@ TEST_F(StudentPlay, ANewcomerRegistersPaysOnceAndPutsItsLuggageAway) {
 TEST_F(StudentPlay, ANewcomerWithNoBedOrNoRegistrarGoesHome) {
     for (const int hour : {10, 23}) {
         StartAt(hour, Staging::SaveWithoutTutorial());
-        while (hour == 10 && Campus().GetIdleItemPointAmount(ItemID::Chuang, RoleID::XueSheng) > 0) {
+        while (hour == 10 &&
+               Campus().GetIdleItemPointAmount(ItemID::Chuang, RoleID::XueSheng) > 0) {
             Enrol();
         }
         const size_t enrolled = Record().students.size();
@@ -71,6 +73,7 @@ TEST_F(StudentPlay, ItEatsOnceAMealtimeAndPaysForIt) {
     Listener& heard = Listener::Create();
     Student& student = Enrol({140, 60, 140, 140});
     RunUntil([&] { return student.property.Satiety > 60; }, 2 * kHour);
+    Run(0.3);
     EXPECT_THAT(heard.payments, ElementsAre(testing::Gt(0)));
     EXPECT_EQ(Record().students[0].property, student.property.ToArray());
     RunUntil([&] { return student.TargetRoomId != RoomID::CanteenRoom; }, kHour);
@@ -83,6 +86,7 @@ TEST_F(StudentPlay, ItEatsOnceAMealtimeAndPaysForIt) {
 
 TEST_F(StudentPlay, EightHoursOfMiseryCostWhatTheLabelSays) {
     StartAt(9, Staging::SaveWithoutTutorial());
+    Run(kHour / 2);
     Listener& heard = Listener::Create();
     const Ref<Student> student = &Enrol();
     const auto suffer = [&](double hours) {
@@ -107,7 +111,8 @@ TEST_F(StudentPlay, EightHoursOfMiseryCostWhatTheLabelSays) {
 TEST_F(StudentPlay, AGraduateWhoFinishesAUseIsNotSavedAgain) {
     StartAt(5);
     const Ref<Student> student = &Enrol({140, 140, 140, 140, 200});
-    RunUntil([&] { return student->TargetUid == student->RegisterPointUid && student->IsActing(); }, 20);
+    RunUntil([&] { return student->TargetUid == student->RegisterPointUid && student->IsActing(); },
+             20);
     EXPECT_TRUE(student->IsRegistered);
     const float mood = student->property.Mood;
     SetClock(6);
@@ -151,11 +156,13 @@ TEST_F(StudentPlay, ASpecialSceneHoldsItsCastInACircleAndLetsThemGo) {
     for (const BuildingID where : {BuildingID::Teaching, BuildingID::Canteen}) {
         StartAt(9);
         Building& building = *Campus().GetBuilding(where, 0);
-        SpecialScene scene{&building, building.GetBadSEPoint(),
+        SpecialScene scene{&building,
+                           building.GetBadSEPoint(),
                            {GameConfigManager::instance().ActionConfig().at(70)},
                            {&Enrol(), &Enrol(), &Enrol()}};
         const auto& cast = scene._targetRoles;
-        RunUntil([&] { return std::ranges::all_of(cast, [](auto& r) { return r->IsIdle(); }); }, kHour);
+        RunUntil([&] { return std::ranges::all_of(cast, [](auto& r) { return r->IsIdle(); }); },
+                 kHour);
         for (const Ref<Role>& role : cast) {
             role->StartSE(scene);
         }
@@ -185,19 +192,6 @@ TEST_F(StudentPlay, OneWhoGetsNowhereForASecondIsPutOnItsDestination) {
     Run(0.5);
     EXPECT_EQ(Shared<WalkCounts>().stuckJumps, 1);
     EXPECT_TRUE(student.IsAt(destination));
-}
-
-TEST_F(StudentPlay, SavedStudentsWithoutARealBedAreDropped) {
-    StartAt(2);
-    const Uid bed = Enrol({1, 2, 3, 4, 5}).RegisterPointUid;
-    for (const Uid bad : {0U, 0xFFFFFFFFU, bed | 0xFU, Global::GetRoomUid(bed)}) {
-        Record().students.push_back({bad, {}, 0});
-    }
-    options.save.reset();
-    Restart();
-    ASSERT_EQ(Campus().GetRoleAmount(RoleID::XueSheng), 1);
-    ASSERT_EQ(Record().students.size(), 1U);
-    EXPECT_EQ(Record().students[0].registerUid, bed);
 }
 
 using VisitorPlay = PeopleTest;

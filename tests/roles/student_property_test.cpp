@@ -13,7 +13,8 @@ using testing::ElementsAre;
 using StudentPropertyTest = RuntimeTest;
 
 TEST_F(StudentPropertyTest, StatesBeginAtTheirThresholds) {
-    EXPECT_THAT((StudentProperty{160, 159, 41, 40}.Buffs()), ElementsAre(Buff::GanJing, Buff::ShengBing));
+    EXPECT_THAT((StudentProperty{160, 159, 41, 40}.Buffs()),
+                ElementsAre(Buff::GanJing, Buff::ShengBing));
     EXPECT_THAT((StudentProperty{100, 100, 0, 0}.Buffs()),
                 ElementsAre(Buff::JuSang, Buff::ShengBing, Buff::BengKui, Buff::ZhongBing));
 }
@@ -57,8 +58,8 @@ TEST_F(StudentPropertyTest, TiesGoToTheEarlierNeedAndStudyIsLeftOut) {
 }
 
 TEST(GraduationPhoto, RowsOfSevenFillFromTheMiddle) {
-    const Vec3 places[] = {{0, 0, 0}, {2, 0, 0}, {-2, 0, 0}, {4, 0, 0}, {-4, 0, 0},
-                           {6, 0, 0}, {-6, 0, 0}, {0, 0, -2}};
+    const Vec3 places[] = {{0, 0, 0},  {2, 0, 0}, {-2, 0, 0}, {4, 0, 0},
+                           {-4, 0, 0}, {6, 0, 0}, {-6, 0, 0}, {0, 0, -2}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(RE::RE_Leave::PhotoOffset(i), places[i]);
     }

@@ -26,7 +26,8 @@ Node& ItemStep::ActPoint() const {
 }
 
 void ItemStep::TakePosition() {
-    _role.AI->constrainInsideGraph = _role.AI->canMove = false;
+    _role.AI->constrainInsideGraph = false;
+    _role.m_FSM.TransitionToState(FSM::StateName::Idle);
     _role.JumpTo(ActPoint().Position());
     _role.PlaceOn(ActPoint());
     _role.IsInPosition = true;

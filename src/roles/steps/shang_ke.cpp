@@ -14,7 +14,7 @@ void ShangKe::WalkToItem() {
 }
 
 void ShangKe::WalkToAct() {
-    _role.AI->canMove = false;
+    _role.m_FSM.TransitionToState(FSM::StateName::Idle);
     _role.GetNode().SetPosition(ActPoint().Position());
     _role.TurnTo(ActPoint().Forward());
     _role.IsInPosition = true;
