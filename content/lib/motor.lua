@@ -49,6 +49,14 @@ function motor.renderer(model, blob, material)
     return { type = "MeshRenderer", model = model, material = material, moving = true, blob = blob }
 end
 
+-- What makes a vehicle carry an offer: `fields` are its own component's.
+function motor.offering(fields, components)
+    fields.arriveParticle = "#Offer"
+    table.insert(components, fields)
+    table.insert(components, { type = "TapTarget", onTap = "OnSelect" })
+    return components
+end
+
 -- The present that bobs over an advert vehicle while its offer stands.
 function motor.offer_sign(height)
     local node = beacon("Offer", "Models/Vehicles/Present", height)

@@ -40,16 +40,25 @@ local CLIPS = motor.visit(
     { { 0, 0, 0, -DISTANCE }, { 1.6, 0, 0, -DISTANCE / 2 }, { 4.5, 0, 0, 0 } },
     { { 0, 0, 0, 0 }, { 2.6, 0, 0, DISTANCE / 2 }, { 4, 0, 0, DISTANCE } })
 
+local OFFER = {
+    type = "AdsCar", behaviourType = "Car", aniArriveName = "Arrive", levelAniName = "Leave",
+    particle = "#Exhaust", bone = "Body", comeSound = "PiaoYiShaChe", leaveSound = "ChaoPaoQiBu",
+    stands = {
+        { map = "QingBei", position = { 193.91, 0, -107.76 } },
+        { map = "ChuShi", position = { 158.2, 0, -320.2 } },
+    },
+}
+
 return {
     ["Models/Vehicles/Limousine"] = MODEL,
     ["Models/Vehicles/Exhaust"] = PUFFS,
     ["Models/Vehicles/Present"] = s.model(present(c.red, c.gold)),
     ["Prefabs/AdsObjs/Cars/VCAR1"] = { children = { {
         name = "Car",
-        components = {
+        components = motor.offering(OFFER, {
             { type = "Animator", clips = CLIPS },
             { type = "BoxCollider", center = { 0, 5, 0 }, size = { 6, 10, LENGTH + 1 } },
-        },
+        }),
         children = {
             {
                 name = "Body",

@@ -42,6 +42,14 @@ local CLIPS = motor.visit(
     { { 0, 0, 60, -90 }, { 3.5, 0, 16, -4 }, { 6, 0, 0, 0 } },
     { { 1, 0, 0, 0 }, { 3.5, 0, 16, 4 }, { 7, 0, 60, 90 } })
 
+-- It stands in for the car, whose offer it would carry.
+local OFFER = {
+    type = "AdsHelicopter", behaviourType = "Car", aniArriveName = "Arrive", levelAniName = "Leave",
+    helicoptersFan = "Body", fan = "#Fan", smalFan = "#SmallFan", fanShadow = "#FanBlur",
+    smallFanShadow = "#SmallFanBlur", fogParticle = "Fog", comeSound = "ZhiShengJi",
+    leaveSound = "ZhiShengJi",
+}
+
 return {
     ["Models/Vehicles/Helicopter"] = BODY,
     ["Models/Vehicles/Blades"] = s.model(s.around(4,
@@ -52,10 +60,10 @@ return {
         s.sphere({ 1.8, 0.7, 1.2 }, { 0, 0.4, 6 }, c.alpha(c.sand, 0.55)))),
     ["Prefabs/AdsObjs/Helicopters/直升机"] = { children = { {
         name = "Helicopter",
-        components = {
+        components = motor.offering(OFFER, {
             { type = "Animator", clips = CLIPS },
             { type = "BoxCollider", center = { 0, 5, -2 }, size = { 7, 10, 13 } },
-        },
+        }),
         children = {
             {
                 name = "Body",

@@ -53,6 +53,14 @@ table.insert(find(figure, skeleton.bone("Hand", "R")).children, {
 })
 table.insert(figure.children, motor.offer_sign(5.8))
 table.insert(figure.components, { type = "BoxCollider", center = { 0, 4, 0 }, size = { 4, 8, 4 } })
+motor.offering({
+    type = "AdsSchoolMaster", behaviourType = "Schoolmaster", aniArriveName = "Call",
+    callSound = "DianHua", cellPhone = "#CellPhone",
+    stands = {
+        { map = "QingBei", position = { 74.04, 0.27, 13.27 } },
+        { map = "ChuShi", position = { 73.24, 0, -261.88 } },
+    },
+}, figure.components)
 -- Towards the camera.
 figure.rotation = 135
 

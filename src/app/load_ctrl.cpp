@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/progress_bar.h"
 #include "progression/cards/free_box.h"
+#include "progression/offers/ads_manager.h"
 #include "roles/spawner.h"
 #include "services/analytics.h"
 #include "services/network/network_manager.h"
@@ -23,7 +24,7 @@ constexpr float kHalf = 0.5F;
 
 void RunDailyResets() {
     CardSystem::RefreshBoxGetCounts();
-    // OWNERS: AdsManager's ClearAdCounts().
+    AdsManager::ClearAdCounts();
 }
 
 bool IsCampusReady() {

@@ -6,6 +6,9 @@
 #include "core/tutorial_link.h"
 #include "engine/content/template.h"
 #include "engine/widgets/canvas.h"
+#include "progression/events/special_event_manager.h"
+#include "progression/offers/ads_manager.h"
+#include "progression/rewards/seven_day_login.h"
 #include "progression/tasks/task_manager.h"
 #include "services/network/network_manager.h"
 #include "ui/pop_up_manager.h"
@@ -26,8 +29,9 @@ Routine CreateInterface() {
     // OWNERS: the GuideCanvas, kept across loads, and a frame's wait.
     Instantiate("Prefabs/UI/UICamera").KeepAcrossLoads();
     co_await EndOfFrame();
-    // OWNERS: obtain GuideManager before, and AdsManager after.
+    // OWNERS: obtain GuideManager before.
     PopUpManager::GetInstance();
+    AdsManager::GetInstance();
 }
 
 Routine InitCanvas() {
@@ -38,10 +42,11 @@ Routine InitCanvas() {
     TimeManager::GetInstance().StartCheckOffline();
     co_await Seconds(kResetDelay);
     TaskManager::instance().ResetTask();
-    // OWNERS: AdsManager's ResetPosition();
+    AdsManager::GetInstance().ResetPosition();
     EventManager::OnResetUI().BroadCastEvent();
     Links().staffing->CheckWorker();
-    // OWNERS: await SpecialEvent().
+    Routine specialEvents = SpecialEvent();
+    co_await specialEvents;
 }
 
 Routine GameHeart() {
@@ -55,10 +60,6 @@ Routine GameHeart() {
         NetworkManager::GetInstance().GetServerTime();
         co_await Seconds(kHeartbeatSeconds);
     }
-}
-
-bool IsFreePlay() {
-    return Global::IsLoadDone() && Tutorial().IsStart() && !Tutorial().IsRunning();
 }
 
 Routine CreateCurMapRubbish(GameManager& manager) {
@@ -78,7 +79,7 @@ Routine CreateCurMapRubbish(GameManager& manager) {
 void MapStart::StartRoutines(GameManager& manager) {
     manager.Start(InitCanvas());
     manager.Start(GameHeart());
-    // OWNERS: manager.Start(FirstOpenSevenLoginUI());
+    manager.Start(FirstOpenSevenLoginUI());
     manager.Start(CreateCurMapRubbish(manager));
     // OWNERS: manager.Start(ChangeMapGuide());
 }

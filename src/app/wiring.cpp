@@ -3,6 +3,7 @@
 #include "app/map_start.h"
 #include "presentation/clock_link.h"
 #include "progression/cards/free_box.h"
+#include "progression/events/special_event_manager.h"
 #include "progression/tasks/task_manager.h"
 #include "roles/staff/work_manager.h"
 #include "world/clock/time_manager.h"
@@ -37,9 +38,10 @@ void ConnectLayers() {
     Links().mapStart = std::make_unique<MapStart>();
     Links().tasks = TaskManager::MakeLink();
     Links().cardTimer = CardSystem::MakeTimerLink();
+    Links().specialEvents = SpecialEventManager::MakeLink();
     Links().staffing = std::make_unique<Staffing>();
     WorkManager::Init();
-    // OWNERS: specialEvents, ConnectTutorial.
+    // OWNERS: ConnectTutorial.
 }
 
 void StartGame() {

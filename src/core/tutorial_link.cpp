@@ -1,5 +1,6 @@
 #include "core/tutorial_link.h"
 
+#include "core/global.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
@@ -13,6 +14,10 @@ struct Connected {
 
 TutorialLink& Tutorial() {
     return *Shared<Connected>().link;
+}
+
+bool IsFreePlay() {
+    return Global::IsLoadDone() && Tutorial().IsStart() && !Tutorial().IsRunning();
 }
 
 void ConnectTutorial(std::unique_ptr<TutorialLink> link) {

@@ -20,6 +20,8 @@ public:
 };
 
 TutorialLink& Tutorial();
+// The campus is loaded, and the tutorial has begun but holds nothing up.
+bool IsFreePlay();
 void ConnectTutorial(std::unique_ptr<TutorialLink> link);
 
 }  // namespace marrowfen

@@ -1,7 +1,7 @@
 #include "ui/cost_button.h"
 
 #include "engine/widgets/button.h"
-#include "ui/advert_pages.h"
+#include "progression/offers/ads_manager.h"
 #include "world/clock/time_manager.h"
 
 namespace marrowfen {
@@ -31,7 +31,7 @@ void DisableBtn(Button& button, std::function<void()> hideAction) {
         if (hide) {
             hide();
         }
-        ShowAdvertPage(AdvertPageOf(AdsBehaviourTypeEnum::LackMoney));
+        AdsManager::OpenOffer(AdsBehaviourTypeEnum::LackMoney);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "core/events/event_manager.h"
 #include "progression/cards/card_item_message.h"
 #include "progression/cards/draw_cards.h"
+#include "progression/events/dialog.h"
+#include "progression/offers/ad.h"
 #include "ui/loading/change_scene.h"
 #include "ui/purchase_popup.h"
 #include "ui/toast.h"
@@ -17,8 +19,10 @@ using namespace UIConst;
 
 // Made one a frame, so that none has to be built at the moment it is opened.
 constexpr std::array kPreloaded{
-    Popup_NewBuilding, Popup_ZhaoMu,          Popup_Task,  Popup_CardBag,     Popup_CardBox,
-    Popup_DrawCards,   Popup_CardItemMessage, Popup_Toast, Popup_ChangeScene,
+    Popup_NewBuilding,  Popup_ZhaoMu,        Popup_Task,       Popup_AD,
+    Popup_DoubleIncome, Popup_OfflineProfit, Popup_NightToDay, Popup_ChangeScene,
+    Popup_CardBag,      Popup_CardBox,       Popup_DrawCards,  Popup_CardItemMessage,
+    Popup_Dialog,       Popup_SevenLogin,    Popup_Toast,
 };
 
 struct PreloadState {
@@ -38,6 +42,8 @@ void PopUpManager::Init() {
     EventManager::OnPopUI().AddEventHandler(this, &PopUpManager::OnPopUI);
     EventManager::OnShowCardItemUI().AddEventHandler(this, &PopUpManager::OnShowCardItemUI);
     EventManager::OnShowDrawCardsUI().AddEventHandler(this, &PopUpManager::OnShowDrawCardsUI);
+    EventManager::OnShowADUI().AddEventHandler(this, &PopUpManager::OnShowADUI);
+    EventManager::OnShowDialog().AddEventHandler(this, &PopUpManager::OnShowDialog);
     EventManager::OnShowToast().AddEventHandler(this, &PopUpManager::OnShowToast);
     EventManager::OnShowChangeScene().AddEventHandler(this, &PopUpManager::OnShowChangeScene);
     Start(LoadPopup());
@@ -88,6 +94,14 @@ void PopUpManager::OnShowCardItemUI(const std::string& uiName,
 void PopUpManager::OnShowDrawCardsUI(const std::string& uiName,
                                      const std::vector<CardConfig>& cards) {
     Open<DrawCards>(uiName, [&](auto& draw) { draw.OnShow(cards); });
+}
+
+void PopUpManager::OnShowADUI(int page, float factor) {
+    Open<AD>(Popup_AD, [&](AD& offer) { offer.SetPage(page, factor); });
+}
+
+void PopUpManager::OnShowDialog(const DialogInfoDomain& domain) {
+    Open<Dialog>(Popup_Dialog, [&](Dialog& dialog) { dialog.Init(domain); });
 }
 
 void PopUpManager::OnShowToast(const std::string& uiName, const std::string& message) {

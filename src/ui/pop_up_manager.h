@@ -14,6 +14,7 @@ namespace marrowfen {
 
 struct CardConfig;
 struct CardItemStruct;
+struct DialogInfoDomain;
 
 class PopUpManager final : public MonoSingleton<PopUpManager> {
 public:
@@ -42,6 +43,8 @@ private:
     void OnShowChangeScene(MapID id);
     void OnShowCardItemUI(const std::string& uiName, const std::vector<CardItemStruct>& cards);
     void OnShowDrawCardsUI(const std::string& uiName, const std::vector<CardConfig>& cards);
+    void OnShowADUI(int page, float factor);
+    void OnShowDialog(const DialogInfoDomain& domain);
     void OnShowToast(const std::string& uiName, const std::string& message);
 
     std::unordered_map<std::string, Ref<Popup>> _popups;

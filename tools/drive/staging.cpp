@@ -18,6 +18,7 @@ namespace marrowfen::Staging {
 namespace {
 
 constexpr int kTutorialFinished = 99;
+constexpr const char* kFirstLoginOffered = "2026/3/2";
 constexpr double kSpareMoney = 1'000'000;
 constexpr int kSpareDiamonds = 1000;
 constexpr double kSettleSeconds = 0.5;
@@ -59,7 +60,9 @@ std::unique_ptr<Runtime> RuntimeIfNone() {
 
 Json SaveWithoutTutorial() {
     const auto runtime = RuntimeIfNone();
-    return Resources::Read("Config/initSaveConfig").Set("guideStepId", kTutorialFinished);
+    return Resources::Read("Config/initSaveConfig")
+        .Set("guideStepId", kTutorialFinished)
+        .Set("lastLoginDate", kFirstLoginOffered);
 }
 
 Json FullyBuiltSave() {

@@ -12,7 +12,7 @@ class Driver;
 
 namespace marrowfen::Staging {
 
-// The initial save with the tutorial finished.
+// The initial save with the tutorial finished, and the first login reward no longer due.
 Json SaveWithoutTutorial();
 // That, with both campuses unlocked, all built, at the top level and staffed, and money to spare.
 Json FullyBuiltSave();

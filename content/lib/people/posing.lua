@@ -154,6 +154,11 @@ local function add_blink(tracks, length)
     end
 end
 
+-- One pose, as a snapshot takes it.
+function posing.still(pose)
+    return solve(posing.merge(STANDING, pose))
+end
+
 -- A clip that goes through the listed poses, each laid over `base`, and back to the first. Unless
 -- `once` is set it loops. `pace`, `events` and `fade` are the clip's own.
 function posing.clip(length, base, poses)

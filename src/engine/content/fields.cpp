@@ -197,6 +197,11 @@ void ReadField(const Json& value, Vec4& out, const FieldContext&) {
 }
 
 void ReadField(const Json& value, Quat& out, const FieldContext&) {
+    if (value.IsArray() && value.AsArray().size() == 4) {
+        const auto parts = ReadAs<Vec4>(value);
+        out = Quat(parts.w, parts.x, parts.y, parts.z);
+        return;
+    }
     out = FromEuler(value.IsNumber() ? Vec3(0, value.AsFloat(), 0) : ReadAs<Vec3>(value));
 }
 

@@ -4,12 +4,11 @@
 
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/content/template.h"
 #include "engine/render/model.h"
 #include "engine/render/picture.h"
+#include "engine/render/still_life.h"
 
 namespace marrowfen {
 
@@ -36,8 +35,7 @@ private:
     std::optional<Vec3> _focus;
     float _span = 3;
     bool _grey = false;
-    // Local rotations that replace those of the template's nodes, by name.
-    std::vector<std::pair<std::string, Quat>> _pose;
+    StillLife::Pose _pose;
 };
 
 }  // namespace marrowfen

@@ -53,6 +53,19 @@ const auto* Named(const Entries& entries, const std::string& name) {
 
 }  // namespace
 
+void NodePose::Describe(Fields<NodePose>& fields) {
+    fields.Field("position", &NodePose::position).Field("rotation", &NodePose::rotation);
+    fields.Field("scale", &NodePose::scale);
+}
+
+void ReadField(const Json& value, NodePose& out, const FieldContext& context) {
+    if (value.IsObject()) {
+        FieldTableOf<NodePose>().Read(&out, value, context);
+    } else {
+        ReadField(value, out.rotation, context);
+    }
+}
+
 StillLife::StillLife(const Asset<Model>& model, const Asset<Material>& material) {
     Add(model, material, Mat4(1));
 }
@@ -77,11 +90,12 @@ void StillLife::Visit(const Json& description, const Mat4& parent) {
         return;
     }
     const auto name = Inherited<std::string>(layers, "name", "");
-    const Quat* posed = Named(_pose, name);
+    const NodePose* posed = Named(_pose, name);
+    const NodePose pose = posed ? *posed : NodePose();
     const Mat4 matrix =
-        parent * Compose(Inherited(layers, "position", Vec3(0)),
-                         posed ? *posed : Inherited(layers, "rotation", kNoRotation),
-                         Inherited(layers, "scale", Vec3(1)));
+        parent * Compose(Inherited(layers, "position", Vec3(0)) + pose.position,
+                         pose.rotation.value_or(Inherited(layers, "rotation", kNoRotation)),
+                         Inherited(layers, "scale", Vec3(1)) * pose.scale);
     _nodes.emplace_back(name, matrix);
     for (const Json* component : Listed(layers, "components")) {
         if ((*component)["type"].AsString() == "MeshRenderer" && component->Find("model")) {

@@ -2,6 +2,7 @@
 // no node is made and no component runs. It lives for one picture.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,10 +12,26 @@
 
 namespace marrowfen {
 
+struct FieldContext;
+template <class T>
+class Fields;
+
+// How one node is posed. In content it is just a rotation, or a table of the three.
+struct NodePose {
+    static void Describe(Fields<NodePose>& fields);
+
+    // The position adds to the node's own, the rotation replaces it and the scale multiplies it.
+    Vec3 position{0};
+    std::optional<Quat> rotation;
+    Vec3 scale{1};
+};
+
+void ReadField(const Json& value, NodePose& out, const FieldContext& context);
+
 class StillLife {
 public:
-    // Local rotations that replace those of the template's nodes, by name.
-    using Pose = std::vector<std::pair<std::string, Quat>>;
+    // By node name.
+    using Pose = std::vector<std::pair<std::string, NodePose>>;
 
     struct Piece {
         // Keeps the part alive.

@@ -1,6 +1,8 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 
 #include "engine/base/text_util.h"
 #include "engine/scene/runtime.h"
@@ -17,8 +19,12 @@ constexpr char32_t kFirstPictograph = 0x1F000;
 // The tags that are open, innermost last.
 class OpenTags {
 public:
-    // Takes in what stands between the brackets; false when that is no tag.
-    bool Take(std::string_view tag) {
+    // Takes in what stands between the brackets, in either case; false when that is no tag.
+    bool Take(std::string_view written) {
+        std::string lowered(written);
+        std::ranges::transform(lowered, lowered.begin(),
+                               [](unsigned char letter) { return std::tolower(letter); });
+        const std::string_view tag = lowered;
         constexpr std::string_view kColor = "color=";
         constexpr std::string_view kSize = "size=";
         if (tag.starts_with(kColor)) {

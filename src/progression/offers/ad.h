@@ -49,9 +49,9 @@ private:
     void WatchAd() override;
     AdPlacement Placement() const override;
     void OnWatched() override;
+    void Close() override;
 
     void RefuseBtn();
-    void OnClose();
     void ShowPitch(const AdDesc& curDesc) const;
     float Award() const;
     void CountAdvert() const;

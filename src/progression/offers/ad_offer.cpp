@@ -13,6 +13,10 @@ bool AdOffer::ShowAdvert() {
     return adverts.IsWaiting();
 }
 
+bool AdOffer::IsAdvertPlaying() {
+    return AdManager::GetInstance().IsWaiting();
+}
+
 void AdOffer::WatchSuccess(int plf, const std::string& codeId) {
     const AdPlacement placement = Placement();
     OnWatched();

@@ -17,9 +17,11 @@ protected:
     // True when an outcome will follow. Otherwise the player has been told why there is no advert,
     // or one is playing already.
     bool ShowAdvert();
+    // An outcome is on its way. The offer's other buttons wait for it, or both would pay.
+    static bool IsAdvertPlaying();
+    virtual AdPlacement Placement() const = 0;
 
 private:
-    virtual AdPlacement Placement() const = 0;
     virtual void OnWatched() = 0;
     // The advert was skipped or broke off.
     virtual void OnNotWatched() {}

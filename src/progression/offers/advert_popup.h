@@ -21,6 +21,8 @@ protected:
     virtual void OnShow() = 0;
     // The advert button's action.
     virtual void WatchAd();
+    // What the action "OnClose" does, once no advert is playing.
+    virtual void Close();
     // Whether the offer still stands. While it does not, no notice enables the button.
     virtual bool MayWatch() const { return true; }
 
@@ -31,6 +33,7 @@ protected:
 
 private:
     void OnAdvertButton();
+    void OnClose();
 };
 
 }  // namespace marrowfen

@@ -21,9 +21,11 @@ private:
     bool MayWatch() const override { return !_isClaimed; }
     AdPlacement Placement() const override;
     void OnWatched() override { Claim(2); }
+    // There is no leaving without the reward.
+    void Close() override { Claim(1); }
 
     void ShowTiles() const;
-    void ClaimPlain();
+    void SetClaimed(bool isClaimed);
     void Claim(int times);
     Routine GetReward(int times);
 

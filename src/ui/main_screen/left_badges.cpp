@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_tweens.h"
+#include "progression/events/special_event_manager.h"
 
 namespace marrowfen {
 namespace {
@@ -40,6 +41,10 @@ void LeftBadges::OnLeftUIShow(LeftUIName name, int seconds) {
     face.Get<Rect>().SetAnchoredPosition({kOutsideX, 0});
     badge.slide.Stop();
     badge.slide = SlideX(face.Get<Rect>(), 0, kSlideInSeconds).Play(*this);
+    if (name == LeftUIName::GoodNews || name == LeftUIName::BadNews) {
+        face.Get<Button>().onClick.Set(*this,
+                                       [] { SpecialEventManager::instance().ShowSEDialog(); });
+    }
     badge.countdown = Start(CountDown(name, seconds));
 }
 

@@ -13,10 +13,10 @@
 #include "engine/content/fields.h"
 #include "engine/widgets/canvas.h"
 #include "progression/cards/free_box.h"
+#include "progression/offers/ad_locations.h"
+#include "progression/offers/ads_manager.h"
 #include "progression/tasks/task_manager.h"
-#include "services/adverts/ad_placement.h"
 #include "services/analytics.h"
-#include "ui/advert_pages.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
@@ -150,19 +150,18 @@ void UIMainUICtrl::ShowMenus(bool shown) const {
 }
 
 void UIMainUICtrl::OnAdsArrive(AdsBehaviourTypeEnum kind) {
-    const int page = AdvertPageOf(kind);
+    const int page = AdsManager::GetAdsBtnIndex(kind);
     adsBtnContent->Child(page).SetActive(true);
-    AdPlacement{.position = page == 0 ? "物品_校长" : "物品_学霸"}.SendButtonShow();
+    (page == 0 ? AdLocations::kSchoolmaster : AdLocations::kCar).SendButtonShow();
 }
 
 void UIMainUICtrl::OnAdsClose(AdsBehaviourTypeEnum kind) {
-    adsBtnContent->Child(AdvertPageOf(kind)).SetActive(false);
+    adsBtnContent->Child(AdsManager::GetAdsBtnIndex(kind)).SetActive(false);
 }
 
 void UIMainUICtrl::OnShowNightToDay(bool isShow) {
     if (isShow && !NightToDayImg->IsActiveSelf()) {
-        AdPlacement{.position = "功能_跳过黑夜", .positionType = AdPlacement::kFunction}
-            .SendButtonShow();
+        AdLocations::kNightSkip.SendButtonShow();
     }
     NightToDayImg->SetActive(isShow);
 }
@@ -218,7 +217,7 @@ void UIMainUICtrl::ShowGuanLi(int page) {
 }
 
 void UIMainUICtrl::ShowAD(int page) {
-    ShowAdvertPage(page);
+    AdsManager::OpenOffer(AdsManager::GetAdsBehaviourTypeEnumByIndex(page));
 }
 
 }  // namespace marrowfen

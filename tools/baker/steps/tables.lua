@@ -3,6 +3,7 @@ local catalogue = require("baker.catalogue")
 local ids = require("lib.ids")
 
 local LIMITS = { period = 1, day = 2, hours = 3 }
+local LOGIN_REWARDS = { money = 0, diamond = 1, card = 2 }
 local SOUND_LOOPS = 1
 local GENERAL_TIPS = 4
 
@@ -86,6 +87,11 @@ local function bubble_row(set)
     }
 end
 
+local function login_row(reward, day)
+    local kind = assert(LOGIN_REWARDS[reward[1]], "unknown reward")
+    return { id = day, rewardType = kind, rewardId = { reward.card or 0 }, count = reward[2] }
+end
+
 local function text_row(text, id)
     return { id = id, cn = text }
 end
@@ -94,12 +100,10 @@ end
 local TABLES = {
     { "actions", "actionConfig", each_key(action_row) },
     { "activities", "studentActivities", each_row(activity_row) },
-    { "bad_events", "badSpecialConfig", as_written },
     { "bubbles", "dialogBubbleConfig", each_row(bubble_row) },
     { "campuses", "mapConfig", as_written },
-    { "good_events", "goodSpecialConfig", as_written },
     { "guide", "guideConfig", as_written },
-    { "login_rewards", "sevenLoginConfig", as_written },
+    { "login_rewards", "sevenLoginConfig", each_row(login_row) },
     { "meshes", "meshConfig", as_written },
     { "roles", "roleConfig", each_row(role_row) },
     { "texts", "textConfig", each_key(text_row) },

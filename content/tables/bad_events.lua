@@ -1,2 +1,0 @@
--- The bad special events.
-return {}

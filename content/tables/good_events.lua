@@ -1,2 +1,0 @@
--- The good special events.
-return {}

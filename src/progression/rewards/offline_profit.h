@@ -1,0 +1,42 @@
+// The "OfflineProfit" pop-up: what the school earned while the player was away, plain or doubled by
+// an advert. Closing it collects, and one absence pays once.
+#pragma once
+
+#include <string>
+
+#include "progression/offers/advert_popup.h"
+#include "services/network/network_manager.h"
+
+namespace marrowfen {
+
+class Text;
+
+class OfflineProfit final : public AdvertPopup, public NetworkManager::IDataListener {
+public:
+    static void Describe(Fields<OfflineProfit>& fields);
+
+    void getData(float value) override;
+    void failure(float value) override { getData(value); }
+
+private:
+    void OnCreate() override;
+    void OnShow() override { UpdateDomain(); }
+    void Close() override;
+    AdPlacement Placement() const override;
+    void OnWatched() override;
+
+    void UpdateDomain();
+    int UnpaidSeconds() const;
+
+    Ref<Text> offlineTip;
+    Ref<Text> offlineTipText;
+    Ref<Text> offlineProfitText;
+    Ref<Text> doubleEarnText;
+    Ref<Text> maxTimeTipText;
+    float _offlineIncome = 0;
+    // The stored moment of leaving as the last collection set it. While it stands, the time since
+    // was spent playing.
+    std::string _collectedAt;
+};
+
+}  // namespace marrowfen
