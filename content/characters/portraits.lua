@@ -15,7 +15,7 @@ local function portrait(sitter, size, bleach)
     local span = (size == LARGE and 3.3 or 2.7) + headroom
     local snapshot = {
         template = "Prefabs/Roles/" .. sitter, pitch = 6, turn = 14,
-        focus = { 0, 4.85 + headroom - span / 2, 0 }, span = span,
+        focus = { 0, 4.75 + headroom - span / 2, 0 }, span = span,
     }
     return { size = { size, size }, layers = { { snapshot = snapshot, bleach = bleach } } }
 end

@@ -23,13 +23,13 @@ end
 return {
     -- Someone vanishes or appears.
     ["Prefabs/FX/QieHuan"] = p.effect("Puff", {
-        material = LIT, duration = 0.1, lifetime = 0.55, burst = 8, area = { 1, 1, 1 },
-        spread = { 40, 90 }, speed = { 4, 6 }, drag = 4, gravity = -4, size = { 1.4, 2 },
+        material = LIT, duration = 0.1, lifetime = 0.4, burst = 6, area = { 1, 1, 1 },
+        spread = { 40, 90 }, speed = { 4, 6 }, drag = 4, gravity = -4, size = { 0.9, 1.3 },
         sizeOverLife = p.SWELL,
     }, {
         p.node("Cloud", "Puff", {
-            material = LIT, duration = 0.1, lifetime = 0.6, burst = 8, area = { 1.2, 3, 1.2 },
-            spread = { 30, 110 }, speed = { 1, 3 }, drag = 3, gravity = -5, size = { 1.6, 2.3 },
+            material = LIT, duration = 0.1, lifetime = 0.4, burst = 5, area = { 1.2, 3, 1.2 },
+            spread = { 30, 110 }, speed = { 1, 3 }, drag = 3, gravity = -5, size = { 1, 1.5 },
             sizeOverLife = p.SWELL,
         }, { 0, 2.6, 0 }),
         sparkles(6, 13, 1.2, { 0, 2.6, 0 }),

@@ -56,6 +56,8 @@ function skeleton.nodes()
     local head = joint("Head", nil, nil, joint("Eyes", nil, skeleton.EYES), mouth)
     -- Chin up, or the camera would see little but hair.
     head.rotation = { -9, 0, 0 }
+    -- Just narrow enough for two to share a desk.
+    head.scale = { 0.88, 0.94, 0.9 }
     local spine = joint("Spine", nil, nil, joint("Neck", nil, skeleton.NECK, head, arm("L"),
         arm("R")))
     local pelvis = joint("Pelvis", nil, { 0, skeleton.HIP_HEIGHT, 0 }, spine, leg("L"), leg("R"))
