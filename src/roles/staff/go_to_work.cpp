@@ -5,6 +5,7 @@
 #include "roles/steps/enter_school.h"
 #include "roles/steps/out_room.h"
 #include "roles/steps/work.h"
+#include "world/game_manager.h"
 #include "world/world_economy.h"
 
 namespace marrowfen::RE {
@@ -30,7 +31,11 @@ void RE_GoToWork::OnEnter() {
     role.TargetUid = role.RegisterPointUid;
     if (role.RegisterPointUid == 0) {
         EnterEvent(OutSchool);
-    } else if (!role.IsInSchool) {
+        return;
+    }
+    // Otherwise the room would ask for staff until the next hour.
+    GameManager::GetInstance().GetRoom(role.TargetUid).CheckLackWorker();
+    if (!role.IsInSchool) {
         EnterEvent(EnterSchool);
     } else {
         EnterEvent(role.IsInRoom ? Work : EnterRoom);
