@@ -40,7 +40,7 @@ end
 
 local function in_skirt(outfit)
     table.insert(outfit.wears, "skirt")
-    outfit.thigh, outfit.sock = "skin", outfit.sock or c.white
+    outfit.sock = outfit.sock or c.white
     return girl(outfit)
 end
 

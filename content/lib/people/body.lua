@@ -34,7 +34,7 @@ local function limbs(side)
         on("UpperArm", limb({ { 0.18, -0.64 }, { 0.22, 0.02 }, { 0, 0.17 } }, "top"), side),
         on("Forearm", limb({ { 0.15, -0.55 }, { 0.175, 0.08 } }, "cuff"), side),
         on("Hand", s.sphere(0.22, nil, "skin", { sides = 5, rings = 3 }), side),
-        on("Thigh", limb({ { 0, -0.8 }, { 0.23, -0.62 }, { 0.27, 0.05 } }, "thigh"), side),
+        on("Thigh", limb({ { 0, -0.8 }, { 0.23, -0.62 }, { 0.27, 0.05 } }, "bottom"), side),
         on("Calf", {
             limb({ { 0.18, -0.55 }, { 0.21, 0.02 } }, "sock"),
             s.dome({ 0.26, 0.34, 0.4 }, { 0, -skeleton.CALF, 0.1 }, "shoes",

@@ -58,7 +58,7 @@ function person.material(outfit)
         colors = {
             skin = skin, cheek = c.mix(skin, "#FF6F6F", 0.4), hair = outfit.hair,
             top = outfit.top, cuff = covering(outfit.cuff, outfit.top),
-            bottom = outfit.bottom, thigh = covering(outfit.thigh, outfit.bottom),
+            bottom = outfit.bottom,
             sock = covering(outfit.sock, outfit.bottom), shoes = outfit.shoes or c.charcoal,
             accent = outfit.accent or c.white, quilt = c.mix(outfit.top, c.sky, 0.45),
         },

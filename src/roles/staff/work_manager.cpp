@@ -148,6 +148,8 @@ void CheckWorker() {
             }
         }
     }
+    // A new campus has no staff until this has run, and its buildings have said so already.
+    EventManager::OnCheckLackWorker().BroadCastEvent();
 }
 
 int WorkerPosNum(BuildingID bid, int bidx, RoleID roleID) {
