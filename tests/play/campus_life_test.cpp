@@ -29,6 +29,7 @@ protected:
     CampusLifePlaySlow() {
         options.map = GetParam().map;
         options.runtime.seed = GetParam().seed;
+        options.hasSpecialEvents = false;
     }
 
     static int Beds() { return Campus().GetItemPointAmount(ItemID::Chuang, RoleID::XueSheng); }

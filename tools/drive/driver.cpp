@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "core/global.h"
 #include "data/save/save_file.h"
+#include "engine/content/resources.h"
 #include "engine/input/input.h"
 #include "engine/platform/main_loop.h"
 #include "engine/render/renderer.h"
@@ -31,6 +32,10 @@ Driver::Driver(const DriverOptions& options)
         Shared<Preferences>().SetInt(Global::kCurMapKey, *options.map);
     }
     HouseSdk::Ending() = options.adverts;
+    if (!options.hasSpecialEvents) {
+        Resources::Provide("Config/goodSpecialConfig", Json::Array());
+        Resources::Provide("Config/badSpecialConfig", Json::Array());
+    }
     StartGame();
 }
 

@@ -23,6 +23,8 @@ struct DriverOptions {
     std::optional<std::string> save;
     std::optional<int> map;
     AdvertEnding adverts = AdvertEnding::Reward;
+    // An event that nobody answers holds its students, and its dialog the screen, for good.
+    bool hasSpecialEvents = true;
 };
 
 // Positions are window pixels from the top left.
