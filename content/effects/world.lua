@@ -67,8 +67,8 @@ return {
 
     -- These two start at the player's hand: down to the floor and back, and in an arc ahead.
     ["Prefabs/FX/PaiQiu"] = p.effect("Basketball", {
-        material = "Material/Character", duration = 0.05, lifetime = 0.5, burst = 1,
-        direction = { 0, -1, 0 }, speed = 13, gravity = -52, size = 0.95, spin = { 200, 0, 0 },
+        material = "Material/Character", duration = 0.05, lifetime = 0.6, burst = 1,
+        direction = { 0, -1, 0 }, speed = 11.4, gravity = -38, size = 0.95, spin = { 200, 0, 0 },
     }),
     ["Prefabs/FX/TouLan"] = p.effect("Basketball", {
         material = "Material/Character", duration = 0.05, lifetime = 1.3, burst = 1,

@@ -1,17 +1,8 @@
 local s, c, f = require("lib.shapes"), require("lib.palette"), require("lib.furniture")
+local chalk = require("lib.chalk")
 
 local function stroke(x, y, length, turn, color)
     return s.panel({ 0.1, length }, { x, y, 0 }, color or c.white, { rotation = { 0, 0, turn } })
-end
-
--- One and one make two; x runs to the left for whoever reads it.
-local function sum()
-    local two = { stroke(-0.95, 0.85, 0.5, 90), stroke(-0.95, 0.05, 0.93, 31),
-        stroke(-0.95, 0.05, 0.55, 90) }
-    return {
-        stroke(1.5, 0, 0.9, 0), stroke(0.9, 0.18, 0.54, 0), stroke(1.17, 0.45, 0.54, 90),
-        stroke(0.3, 0, 0.9, 0), stroke(-0.1, 0.32, 0.5, 90), stroke(-0.1, 0.58, 0.5, 90), two,
-    }
 end
 
 local function triangle()
@@ -46,14 +37,17 @@ local function model(level)
         s.detail({
             s.box({ 0.7, 0.22, 0.28 }, { -2, 2.44, 0.1 }, c.blue),
             s.box({ 0.5, 0.1, 0.1 }, { 1.8, 2.44, 0.12 }, c.white),
-            s.move({ width / 2 - 2.3, 4.3, 0 }, sum()),
             level >= 2 and s.move({ 1.6 - width / 2, 3.1, 0 }, triangle()),
-            level >= 3 and level < 5 and s.move({ -0.9, 3, 0 }, chart()),
-            s.row(2, { 0, 0.45, 0 }, stroke(width / 2 - 0.8, 3.4, 2.4, 90, c.pink)),
+            level >= 3 and level < 5 and s.move({ -1.1, 3, 0 }, chart()),
             level >= 4 and s.move({ 0, 6.05, 0.03 }, bunting(width)),
         }),
         level == 5 and s.move({ -2.2, 2.8, 0.03 }, f.picture(3.8, 2.6)),
     }
+end
+
+local lessons = {}
+for name, drawing in pairs(chalk) do
+    lessons[name] = s.detail(s.move({ 1.35, 2.9, 0 }, drawing))
 end
 
 return {
@@ -66,4 +60,5 @@ return {
     footprint = { 9, 0.5 },
     hung = { 2.2, 6.2 },
     model = model,
+    shows = lessons,
 }

@@ -1,17 +1,18 @@
 local s, c, f = require("lib.shapes"), require("lib.palette"), require("lib.furniture")
 local goods = require("lib.goods")
 
-local STOCK = { { "carton", 5 }, { "bag", 6 }, { "bag", 6 }, { "bottle", 8 } }
+local STOCK = { { "carton", 5 }, { "bag", 6 }, { "bottle", 8 } }
 
 local function model(level)
     local style = f.style(level)
-    local tiers = ({ 2, 3, 3, 4, 4 })[level]
-    local height = tiers * 0.95 + 0.45
+    -- No higher, or a free-standing one would hide the shoppers behind it.
+    local tiers = math.min(level + 1, #STOCK)
+    local height = tiers * 0.95 + 0.2
     local side = { { -0.85, 0 }, { 0.85, 0 }, { 0.85, height }, { 0.2, height }, { -0.85, 0.6 } }
     local parts = {
         s.box({ 4.7, height, 0.2 }, { 0, 0, -0.75 }, style.soft),
         s.mirror(s.cutout(side, 0.16, { 2.4, 0, 0 }, style.frame, { rotation = 90 })),
-        level >= 3 and s.box({ 5, 0.55, 0.3 }, { 0, height, -0.7 }, style.accent),
+        level >= 3 and s.box({ level - 1, 0.55, 0.3 }, { 0, height, -0.7 }, style.accent),
         level >= 3 and s.detail(s.move({ 0, height + 0.28, -0.53 },
             s.row(level - 2, { 0.7, 0, 0 }, f.star(0.24, level == 5 and c.gold or c.white)))),
     }
@@ -21,6 +22,8 @@ local function model(level)
         local kind, count = table.unpack(STOCK[tier])
         table.insert(parts, {
             s.box({ 4.7, 0.16, depth }, { 0, y - 0.16, depth / 2 - 0.65 }, style.top),
+            level >= 4 and s.panel({ 4.7, 0.22 }, { 0, y - 0.2, depth - 0.63 },
+                level == 5 and style.metal or style.accent),
             s.move({ 0, y, depth - 0.75 }, goods.row(kind, count, 4.4, tier * 3 + level)),
         })
     end

@@ -173,8 +173,10 @@ local ornaments = {
     drying_rack = { footprint = { 5, 1.6 }, model = drying_rack },
 }
 
-for name, display in pairs(require("lib.displays")) do
-    ornaments[name] = display
+for _, others in ipairs({ "lib.displays", "lib.cookery.ornaments" }) do
+    for name, ornament in pairs(require(others)) do
+        ornaments[name] = ornament
+    end
 end
 
 return ornaments

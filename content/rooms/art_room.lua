@@ -20,7 +20,7 @@ return {
         { "art_desk", at = { 7.2, -7.8 }, turn = 180 },
         { "easel", back = -9.5, level = 1 },
         { "easel", back = 8 },
-        { "blackboard", back = 0 },
+        { "blackboard", back = 0, showing = "cat" },
         { "blinds", left = 6 },
         { "pendant_light", left = 0 },
     },

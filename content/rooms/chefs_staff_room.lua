@@ -14,7 +14,7 @@ return {
         { "workstation", at = { -6.5, -3.5 } },
         { "workstation", at = { 0.5, -3.5 } },
         { "workstation", at = { 7.5, -3.5 } },
-        { "teaching_screen", back = 0.5 },
+        { "teaching_screen", back = 0.5, showing = "menu" },
         { "bookcase", back = -8.5, level = 1 },
         { "long_curtains", left = 3 },
         { "chandelier", left = -4 },

@@ -18,7 +18,7 @@ return {
         { "chemistry_desk", at = { -7.2, -7.8 }, turn = 180 },
         { "chemistry_desk", at = { 0, -7.8 }, turn = 180 },
         { "chemistry_desk", at = { 7.2, -7.8 }, turn = 180 },
-        { "blackboard", back = 0, level = 1 },
+        { "blackboard", back = 0, showing = "molecule", level = 1 },
         { "clock", back = -7 },
         { "classroom_air_conditioner", back = 9 },
         { "curtains", left = 6 },

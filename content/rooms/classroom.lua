@@ -21,7 +21,7 @@ return {
         { "classroom_desk", at = { -3.6, -7.8 }, turn = 180 },
         { "classroom_desk", at = { 3.6, -7.8 }, turn = 180 },
         { "classroom_desk", at = { 10.8, -7.8 }, turn = 180 },
-        { "blackboard", back = 0, level = 1 },
+        { "blackboard", back = 0, showing = "sum", level = 1 },
         { "clock", back = -7 },
         { "loudspeaker", back = 7 },
         { "classroom_air_conditioner", back = 11.5 },

@@ -18,7 +18,7 @@ return {
         { "computer_desk", at = { -7.2, -7.8 }, turn = 180 },
         { "computer_desk", at = { 0, -7.8 }, turn = 180 },
         { "computer_desk", at = { 7.2, -7.8 }, turn = 180 },
-        { "blackboard", back = 0, level = 1 },
+        { "blackboard", back = 0, showing = "code", level = 1 },
         { "router", back = -7 },
         { "classroom_air_conditioner", back = 9 },
         { "blinds", left = 6 },

@@ -23,7 +23,8 @@ return {
     decor = {
         { "rug", at = { 11, -2 }, size = { 16, 18 }, color = "teal" },
         { "plant", at = { 18.8, -13.8 } },
-        { "poster", left = 5 },
+        { "wall_bars", left = 4 },
+        { "ball_rack", at = { -0.6, 9 }, turn = 90 },
         { "notice_board", left = 10 },
         { "lockers", at = { 10, -14.2 }, turn = 180 },
         { "wash_bench", at = { -10, -14 }, turn = 180 },

@@ -19,7 +19,7 @@ return {
         { "music_desk", at = { 0, -7.8 }, turn = 180 },
         { "music_desk", at = { 7.2, -7.8 }, turn = 180 },
         { "dj_desk", back = 8 },
-        { "blackboard", back = -7.5 },
+        { "blackboard", back = -7.5, showing = "tune" },
         { "loudspeaker", back = 3 },
         { "curtains", left = 6 },
         { "pendant_light", left = 0 },

@@ -15,7 +15,7 @@ return {
         { "till", at = { 11.4, -0.5 }, turn = 180 },
         { "shop_shelf", back = -9.5, level = 1 },
         { "shop_shelf", back = -4.3, level = 1 },
-        { "shop_shelf", at = { -4.3, 5 }, turn = 180 },
+        { "shop_shelf", at = { -4.3, 4 }, turn = 180 },
         { "shop_shelf", at = { 4, 5 }, turn = 180 },
         { "chiller", back = 1.6 },
         { "refrigerator", back = 6.4 },

@@ -26,6 +26,7 @@ local function load(folder, complete)
 end
 
 local function complete_item(item)
+    assert(item.model, "an item needs a model")
     item.file_name = item.key
     item.top_level = economy.TOP_LEVEL
     item.blocks = not (item.hung or item.flat)
@@ -80,6 +81,12 @@ catalogue.buildings, catalogue.building_list = load("buildings", complete_buildi
 -- The path of an item's template at a level.
 function catalogue.template(item, level)
     return ("Prefabs/Items/%d/%s%d"):format(item.id, item.file_name, level)
+end
+
+-- The path of the model of one of the things that an item `shows`.
+function catalogue.shown(item, name)
+    assert(item.shows and item.shows[name], ("%s cannot show %s"):format(item.key, name))
+    return ("Models/Items/%s/%s"):format(item.key, name)
 end
 
 -- Where a spot { x, z } of a placed item lies in its room.

@@ -21,6 +21,7 @@ local function furnished_room(site, building, room)
     for _, placed in ipairs(room.items) do
         local node = nodes.point(placed.item.key, placed.at, placed.turn)
         node.template = catalogue.template(placed.item, SHOWN_LEVEL)
+        node.children = { rooms.shown_node(placed) }
         table.insert(children, node)
     end
     return { children = children }

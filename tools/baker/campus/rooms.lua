@@ -13,10 +13,16 @@ local DOORSTEP, THRESHOLD = 2.4, 1.6
 local DOOR_SWING = 100
 local INDOOR = { material = "Material/Indoor" }
 
+-- The node of what a placed item is `showing`, if anything. It comes and goes with the item.
+function rooms.shown_node(placed)
+    local model = placed.showing and catalogue.shown(placed.item, placed.showing)
+    return model and nodes.drawn("Shown", model, INDOOR)
+end
+
 local function item_node(placed, name)
     local item, level = placed.item, math.max(1, placed.level)
     local model = { name = item.file_name .. level, template = catalogue.template(item, level) }
-    local children, points = { model }, {}
+    local children, points = { model, rooms.shown_node(placed) }, {}
     for index, point in ipairs(item.points) do
         local walk, act = "Walk" .. index, "Act" .. index
         points[index] = { roleId = point.role_id, walkPoint = walk, actPoint = act }

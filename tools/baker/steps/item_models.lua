@@ -2,19 +2,12 @@
 local catalogue = require("baker.catalogue")
 local finishes = require("lib.finishes")
 local motion = require("lib.motion")
-local palette = require("lib.palette")
 local shapes = require("lib.shapes")
 
 local ICON_LEVEL = 3
 local ICON_SIZE = 96
 -- The smoke of a level-up is drawn for an item this wide.
 local SMOKE_WIDTH = 4
-
-local function plain_block(item)
-    local bottom, top = table.unpack(item.hung or { 0, item.flat and 0.1 or 2 })
-    local size = { item.footprint[1], top - bottom, item.footprint[2] }
-    return shapes.box(size, { 0, bottom, 0 }, palette.wood)
-end
 
 local function smoke_anchor(item)
     local width = math.max(item.footprint[1], item.footprint[2])
@@ -32,10 +25,7 @@ local function template(baker, item, level)
         return fields
     end
 
-    local body, extras = plain_block(item), nil
-    if item.model then
-        body, extras = item.model(level)
-    end
+    local body, extras = item.model(level)
     extras = extras or {}
     local node = {
         name = item.file_name .. level, components = { renderer("", body, {}) },
@@ -74,6 +64,9 @@ return function(baker)
     for _, item in ipairs(catalogue.item_list) do
         for level = 1, item.top_level do
             baker.emit(catalogue.template(item, level), template(baker, item, level), item.file)
+        end
+        for name, part in pairs(item.shows or {}) do
+            baker.emit(catalogue.shown(item, name), shapes.model(part), item.file)
         end
         baker.emit("Image/ItemIcon/" .. item.key, icon(item), item.file)
     end
