@@ -21,12 +21,6 @@ constexpr double kLargestNumber = 1e11;
 constexpr double kLongestLoad = 60;
 constexpr int kHoursPerDay = 24;
 
-std::string Trimmed(std::string text) {
-    constexpr const char* kBlanks = " \t\r";
-    text.erase(0, text.find_first_not_of(kBlanks));
-    return text.erase(text.find_last_not_of(kBlanks) + 1);
-}
-
 // What follows a command's name.
 struct Arguments {
     double At(size_t index) const { return numbers.at(index); }

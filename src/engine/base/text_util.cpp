@@ -18,6 +18,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
+std::string Trimmed(std::string text) {
+    constexpr const char* kBlanks = " \t\r\n";
+    text.erase(0, text.find_first_not_of(kBlanks));
+    return text.erase(text.find_last_not_of(kBlanks) + 1);
+}
+
 template <class T>
 std::optional<T> TryParse(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');

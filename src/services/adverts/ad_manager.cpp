@@ -8,6 +8,7 @@
 #include "core/native_bridge_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/log.h"
+#include "engine/base/text_util.h"
 #include "engine/platform/device.h"
 #include "engine/scene/frame_time.h"
 #include "services/analytics.h"
@@ -23,10 +24,7 @@ constexpr int kOptEnded = 2;
 constexpr int kVideoErrorCode = 10000;
 constexpr int kLoadedCode = 2000;
 
-std::string TrimmedLowerCase(std::string text) {
-    constexpr const char* kBlanks = " \t";
-    text.erase(0, text.find_first_not_of(kBlanks));
-    text.erase(text.find_last_not_of(kBlanks) + 1);
+std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -49,7 +47,7 @@ void Toast(const std::string& text) {
 }  // namespace
 
 void AdManager::Init() {
-    _deviceModel = TrimmedLowerCase(Shared<Device>().Model());
+    _deviceModel = LowerCase(Trimmed(Shared<Device>().Model()));
     Log::Info("当前机型为:{}", _deviceModel);
     Config::CodeId() = GETCodeId();
     LoadRewardAd();
