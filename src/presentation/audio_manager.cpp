@@ -19,10 +19,6 @@ constexpr float kFadeStep = 0.02F;
 constexpr float kFadeStepSeconds = 0.1F;
 constexpr float kCollectSeconds = 0.5F;
 
-bool IsSwitchedOn(const char* key) {
-    return Shared<Preferences>().GetInt(key, 1) == 1;
-}
-
 }  // namespace
 
 void AudioManager::MusicDomain::Describe(Fields<MusicDomain>& fields) {
@@ -59,6 +55,10 @@ void AudioManager::Init() {
     SetSoundSetting(IsSwitchedOn(kSoundKey));
     Repeat(kCollectSeconds, kCollectSeconds, [this] { CollectAudioSource(); });
     IsInit() = true;
+}
+
+bool AudioManager::IsSwitchedOn(const char* key) {
+    return Shared<Preferences>().GetInt(key, 1) == 1;
 }
 
 void AudioManager::SetMusicSetting(bool isOn) {

@@ -70,6 +70,7 @@ public:
     void PlayClick();
     int SourcesOut() const { return static_cast<int>(_soundSources.size()); }
 
+    static bool IsSwitchedOn(const char* key);
     static void SetMusicSetting(bool isOn);
     static void SetSoundSetting(bool isOn);
 

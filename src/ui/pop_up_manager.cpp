@@ -9,6 +9,7 @@
 #include "progression/events/dialog.h"
 #include "progression/offers/ad.h"
 #include "ui/loading/change_scene.h"
+#include "ui/management/guan_li.h"
 #include "ui/purchase_popup.h"
 #include "ui/toast.h"
 
@@ -19,7 +20,8 @@ using namespace UIConst;
 
 // Made one a frame, so that none has to be built at the moment it is opened.
 constexpr std::array kPreloaded{
-    Popup_NewBuilding,  Popup_ZhaoMu,        Popup_Task,       Popup_AD,
+    Popup_NewBuilding,  Popup_ZhaoMu,        Popup_GuanLi,     Popup_Map,
+    Popup_Schedule,     Popup_Task,          Popup_AD,         Popup_Setting,
     Popup_DoubleIncome, Popup_OfflineProfit, Popup_NightToDay, Popup_ChangeScene,
     Popup_CardBag,      Popup_CardBox,       Popup_DrawCards,  Popup_CardItemMessage,
     Popup_Dialog,       Popup_SevenLogin,    Popup_Toast,
@@ -40,6 +42,7 @@ void PopUpManager::Init() {
     EventManager::OnShowBuildingUI().AddEventHandler(this, &PopUpManager::OnShowBuildingUI);
     EventManager::OnShowRoomUI().AddEventHandler(this, &PopUpManager::OnShowRoomUI);
     EventManager::OnPopUI().AddEventHandler(this, &PopUpManager::OnPopUI);
+    EventManager::OnShowGuanLiUI().AddEventHandler(this, &PopUpManager::OnShowGuanLiUI);
     EventManager::OnShowCardItemUI().AddEventHandler(this, &PopUpManager::OnShowCardItemUI);
     EventManager::OnShowDrawCardsUI().AddEventHandler(this, &PopUpManager::OnShowDrawCardsUI);
     EventManager::OnShowADUI().AddEventHandler(this, &PopUpManager::OnShowADUI);
@@ -80,6 +83,10 @@ void PopUpManager::OnShowRoomUI(BuildingID bId, int bIdx, int rIdx) {
     if (const Purchase purchase = Purchase::OfRoom(bId, bIdx, rIdx); !purchase.isBuilt()) {
         Open<PurchasePopup>(Popup_NewBuilding, [&](auto& popup) { popup.Offer(purchase); });
     }
+}
+
+void PopUpManager::OnShowGuanLiUI(int page) {
+    Open<GuanLi>(Popup_GuanLi, [page](auto& management) { management.setTopPage(page); });
 }
 
 void PopUpManager::OnShowChangeScene(MapID id) {

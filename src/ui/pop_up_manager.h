@@ -40,6 +40,7 @@ private:
     void OnShowBuildingUI(BuildingID bId, int bIdx);
     void OnShowRoomUI(BuildingID bId, int bIdx, int rIdx);
     void OnPopUI(const std::string& uiName) { showUI(GETPopUI(uiName)); }
+    void OnShowGuanLiUI(int page);
     void OnShowChangeScene(MapID id);
     void OnShowCardItemUI(const std::string& uiName, const std::vector<CardItemStruct>& cards);
     void OnShowDrawCardsUI(const std::string& uiName, const std::vector<CardConfig>& cards);

@@ -91,8 +91,7 @@ void UITopUICtrl::OnDiamondChanged() {
 }
 
 void UITopUICtrl::OnEarnChanged() {
-    _earn.target =
-        TimeManager::GetInstance().GetSumEarn().Total() - GameDataManager::instance().GetSumCost();
+    _earn.target = TimeManager::GetInstance().GetNetEarn();
 }
 
 void UITopUICtrl::OnMapStarChange() {

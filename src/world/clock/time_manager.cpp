@@ -134,8 +134,7 @@ void TimeManager::CheckEarn() {
     GameDataManager& data = GameDataManager::instance();
     const float earn = GetSumEarn().Total();
     const float cost = data.GetSumCost();
-    const float net = (earn - cost) * CardSystem::GetInCome(CardSystem::CardInComeType::Map,
-                                                            ToInt(Global::curMapID()));
+    const float net = GetNetEarn();
     if (net > 0) {
         data.AddMoney(net);
     } else {
@@ -172,6 +171,11 @@ TimeManager::Earnings TimeManager::GetSumEarn() const {
         return {earnings.sheshi * 2, earnings.sushe * 2, earnings.fund * 2};
     }
     return earnings;
+}
+
+float TimeManager::GetNetEarn() const {
+    const float net = GetSumEarn().Total() - GameDataManager::instance().GetSumCost();
+    return net * CardSystem::GetInCome(CardSystem::CardInComeType::Map, ToInt(Global::curMapID()));
 }
 
 float TimeManager::GetSumEarnAllMap() {

@@ -51,6 +51,8 @@ public:
     static int GetOfflineTimeToInt(TimeType type, bool doubleIncomeUse);
 
     Earnings GetSumEarn() const;
+    // What the hour pays or, below 0, charges: less the wages, with the campus's card.
+    float GetNetEarn() const;
     // Of every unlocked campus, without the cards on the dormitories.
     static float GetSumEarnAllMap();
     // Opens and shuts the rooms' doors.
