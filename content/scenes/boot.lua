@@ -89,8 +89,8 @@ local loading_screen = ui.canvas({
     sky.rays({ 0.5, 0.6 }, 1000),
     sky.cloud({ 0.08, 0.72 }, nil, 220, 0.85),
     sky.cloud({ 0.95, 0.77 }, nil, 170, 0.7),
-    lawn(),
     island(),
+    lawn(),
     students(),
     ui.node({
         "Title",
