@@ -99,20 +99,22 @@ local CLIPS = {
     },
 }
 
-local MARK = s.model({
-    s.lathe({ { 0, 1.6 }, { 0.34, 1.7 }, { 0.72, 4 }, { 0.5, 4.4 }, { 0, 4.55 } }, nil, c.red,
+-- Large and aglow, so that it is found from far out and at night.
+local MARK_HEIGHT, MARK_RED = 11, "#F0141E"
+local MARK = s.model(s.group({ glow = true }, {
+    s.lathe({ { 0, 4 }, { 0.7, 4.2 }, { 1.6, 8.6 }, { 1.1, 9.5 }, { 0, 9.8 } }, nil, MARK_RED,
         { sides = 12 }),
-    s.sphere(0.52, { 0, 0.5, 0 }, c.red, { sides = 12, rings = 6 }),
-})
+    s.sphere(1.15, { 0, 2, 0 }, MARK_RED, { sides = 12, rings = 6 }),
+}))
 
 -- A tap on the mark, or on whoever stands under it, answers the event.
 local function exclamation(height, ground)
     local node = beacon("Gantanhao", "Models/Events/Exclamation", height)
-    local top = height + 5
+    local top = height + MARK_HEIGHT
     table.insert(node.components, { type = "TapObject" })
     table.insert(node.components, { type = "TapTarget", onTap = "OnTap" })
     table.insert(node.components, {
-        type = "BoxCollider", center = { 0, (top + ground) / 2, 0 }, size = { 6, top - ground, 6 },
+        type = "BoxCollider", center = { 0, (top + ground) / 2, 0 }, size = { 9, top - ground, 9 },
     })
     return node
 end

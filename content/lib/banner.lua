@@ -76,16 +76,7 @@ function banner.bubble(emoji, x, y)
 end
 
 function banner.rays(x, y)
-    local layers = {}
-    for index = 1, 14 do
-        local from, to = math.pi * index / 7, math.pi * (index + 0.5) / 7
-        layers[index] = art.polygon({
-            { x, y },
-            { x + 520 * math.cos(from), y + 520 * math.sin(from) },
-            { x + 520 * math.cos(to), y + 520 * math.sin(to) },
-        }, 0, "#FFFFFF30", { inside = true })
-    end
-    return layers
+    return art.rays(14, 520, "#FFFFFF30", { inside = true, at = { x, y } })
 end
 
 -- `count` things spread evenly but without a pattern over the upper part; make(index, at).

@@ -15,22 +15,9 @@ local function append(layers, more)
     return table.move(more, 1, #more, #layers + 1, layers)
 end
 
--- Wedges of light round the centre.
-local function rays(count, reach, color, options)
-    local layers = {}
-    for index = 1, count do
-        local function tip(turns)
-            local angle = 2 * math.pi * (index + turns) / count
-            return { reach * math.sin(angle), reach * math.cos(angle) }
-        end
-        layers[index] = art.polygon({ { 0, 0 }, tip(-0.22), tip(0.22) }, 0, color, options)
-    end
-    return layers
-end
-
 -- Rays that fade towards their ends.
 function card_art.light(color)
-    local layers = rays(12, 100, color)
+    local layers = art.rays(12, 100, color)
     layers[#layers + 1] = art.ellipse(340, nil, theme.white, {
         stroke = 104, blur = 66, erases = true,
     })
@@ -46,7 +33,7 @@ end
 
 function card_art.picture(subject, left, right, color)
     local layers = { art.box(card_art.PICTURE, nil, 14, { theme.shade(color, 1.4), color }) }
-    append(layers, rays(10, 130, "#FFFFFF2E", { inside = true }))
+    append(layers, art.rays(10, 130, "#FFFFFF2E", { inside = true }))
     return art.sprite(card_art.PICTURE, append(layers, {
         art.ellipse(104, { 0, 2 }, "#FFFFFF80", { blur = 40, inside = true }),
         art.ellipse({ 260, 90 }, { 0, -86 }, theme.shade(color, 0.78), { inside = true }),

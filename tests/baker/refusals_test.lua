@@ -2,8 +2,8 @@
 -- fault. Run from the project's root.
 package.path = "content/?.lua;tools/?.lua;" .. package.path
 
-local STEPS = { "items", "rooms", "tables" }
-local CHECKS = { "room_layouts", "staffing", "tables", "visits" }
+local STEPS = { "events", "items", "rooms", "tables" }
+local CHECKS = { "login_rewards", "room_layouts", "staffing", "tables", "visits" }
 
 local function find(list, name)
     for _, entry in ipairs(list) do
@@ -70,6 +70,15 @@ local CASES = {
     end,
     ["shop_floor.lua: till must start at level 1"] = function()
         find(require("rooms.shop_floor").items, "till").level = nil
+    end,
+    ["gate has no staff, so the fish would never come"] = function()
+        require("events.good.old_boy").buildings = { "gate" }
+    end,
+    ["diamond is nothing as a penalty"] = function()
+        require("events.bad.homesick").fail.awards = { { "diamond", -5 } }
+    end,
+    ["login_rewards.lua: day 2 names no card"] = function()
+        require("tables.login_rewards")[2].card = 999
     end,
     ["dormitory.lua: water_room must come with the building"] = function()
         require("buildings.dormitory").comes_with = 2

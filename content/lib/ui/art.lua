@@ -63,6 +63,19 @@ function art.star_points(outer, inner, count)
     return points
 end
 
+-- Wedges of light round the centre.
+function art.rays(count, reach, color, options)
+    local layers = {}
+    for index = 1, count do
+        local function tip(turns)
+            local angle = 2 * math.pi * (index + turns) / count
+            return { reach * math.sin(angle), reach * math.cos(angle) }
+        end
+        layers[index] = art.polygon({ { 0, 0 }, tip(-0.22), tip(0.22) }, 0, color, options)
+    end
+    return layers
+end
+
 -- A sprite that is one emoji.
 function art.icon(emoji, size)
     return art.sprite(size or 64, { art.emoji(emoji) })

@@ -32,7 +32,10 @@ return {
             ui.text({
                 "Award",
                 inset = { 0, 0, 0, 5 },
-                with = { type = "Stack", direction = "Row", along = "Center", across = "Center" },
+                with = {
+                    type = "Stack", direction = "Row", along = "Center", across = "Center",
+                    spacing = 8,
+                },
                 words("text1"),
                 ui.image({ "img", max_size = 52 }),
                 words("text2"),

@@ -1,6 +1,7 @@
 #include "progression/offers/advert_popup.h"
 
 #include "core/events/event_manager.h"
+#include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/widgets/popup.h"
 #include "services/adverts/ad_manager.h"
@@ -13,13 +14,18 @@ void AdvertPopup::Describe(Fields<AdvertPopup>& fields) {
 }
 
 void AdvertPopup::OnCreate() {
-    AutoRelease(EventManager::OnAdLoaded().Subscribe(this, &AdvertPopup::EnableAdvertButton));
+    AutoRelease(EventManager::OnAdLoaded().Subscribe(this, &AdvertPopup::OnAdLoaded));
     // Its first use starts the loading, so that an advert is there by the first offer.
     AdManager::GetInstance();
     GetPopup().onShowStart.Add(*this, [this] {
         OnShow();
         EnableAdvertButton(AdManager::GetInstance().IsRewardLoaded());
     });
+}
+
+void AdvertPopup::OnAdLoaded(bool isLoaded) {
+    Log::Debug("接收到广告加载消息{}", isLoaded);
+    EnableAdvertButton(isLoaded);
 }
 
 void AdvertPopup::OnAdvertButton() {

@@ -32,6 +32,7 @@ protected:
     Ref<Button> adBtn;
 
 private:
+    void OnAdLoaded(bool isLoaded);
     void OnAdvertButton();
     void OnClose();
 };
