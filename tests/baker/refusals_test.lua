@@ -2,7 +2,7 @@
 -- fault. Run from the project's root.
 package.path = "content/?.lua;tools/?.lua;" .. package.path
 
-local STEPS = { "events", "items", "rooms", "tables" }
+local STEPS = { "cards", "events", "items", "rooms", "tables", "tasks" }
 local CHECKS = { "login_rewards", "room_layouts", "staffing", "tables", "visits" }
 
 local function find(list, name)
@@ -20,15 +20,6 @@ end
 
 local function times(name)
     return find(require("tables.timetables").campuses[1], name)
-end
-
-local function add_card(fields)
-    local card = { id = 999, chipFactor = 1, attributeType = "2", attributeBase = 0.1 }
-    card.attributeAdd, card.maxLv = 0.1, 5
-    for key, value in pairs(fields) do
-        card[key] = value
-    end
-    table.insert(require("tables.cards"), card)
 end
 
 -- What the complaint must contain, and how to earn it.
@@ -55,8 +46,9 @@ local CASES = {
     ["graduate has no lines for anywhere"] = function()
         find(require("tables.bubbles"), "graduate").room = "shop"
     end,
-    ["card 999 can bring a price to nothing"] = function() add_card({ maxLv = 0 }) end,
-    ["card 999 needs a chipFactor"] = function() add_card({ chipFactor = 0 }) end,
+    ["can bring a price to nothing"] = function()
+        find(require("tables.cards"), "砍价之王").bonus = { 0.5, 0.1 }
+    end,
     ["there is no action called snore"] = function()
         require("items.bed").points[1].action = "snore"
     end,
