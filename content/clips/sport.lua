@@ -4,7 +4,7 @@ local posing = require("lib.people.posing")
 local clip, merge = posing.clip, posing.merge
 
 local function ball(time, effect)
-    return { { time = time, action = "TriggerEvent", argument = effect } }
+    return { time = time, action = "TriggerEvent", argument = effect }
 end
 
 local BRACED = { feet = { 0.5, 0, 0 } }
@@ -13,7 +13,7 @@ return {
     dribble = clip(0.6, merge(BRACED, { l = { 1, 2, 0.6 }, head = { -14, 0, 0 } }), {
         { r = { 0.85, 2.25, 1 }, hips = { 0, -0.12, -0.1 }, chest = { 12, 0, 0 } },
         { r = { 0.85, 1.6, 1.05 }, hips = { 0, -0.25, -0.1 }, chest = { 20, 0, 0 } },
-        events = ball(0.05, "PaiQiu"),
+        events = { ball(0.05, "PaiQiu") },
     }),
     shoot = clip(2, {}, {
         { hands = { 0.4, 2.1, 0.8 }, head = { -12, 0, 0 } },
@@ -23,7 +23,7 @@ return {
             feet = { 0.3, 0.25, -0.3 }, mouth = "open", at = 0.42 },
         { hands = { 0.7, 2.7, 1 }, hips = { 0, -0.25, 0 }, head = { -20, 0, 0 }, at = 0.58 },
         { r = { 1.1, 3.2, 0.4 }, head = { -14, 0, 0 }, mouth = "grin", at = 0.8 },
-        events = ball(0.82, "TouLan"),
+        events = { ball(0.05, "PaiQiu"), ball(0.82, "TouLan") },
     }),
     lift = clip(2, BRACED, {
         { hands = { 0.85, 2.3, 0.7 }, hips = { 0, -0.05, 0 } },

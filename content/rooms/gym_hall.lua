@@ -1,3 +1,5 @@
+local LINE = { { -12, -3 }, { 2, -3 }, { 2, -6 }, { -12, -6 }, { -12, -9 }, { 2, -9 } }
+
 return {
     id = 23,
     type = "gym",
@@ -18,7 +20,7 @@ return {
         { "weights", at = { 15, -7 }, turn = 180 },
         { "strength_machine", left = -4 },
         { "strength_machine", left = -10.5 },
-        { "chandelier", back = 9.75 },
+        { "chandelier", back = 0 },
     },
     decor = {
         { "rug", at = { 11, -2 }, size = { 16, 18 }, color = "teal" },
@@ -29,8 +31,9 @@ return {
         { "lockers", at = { 10, -14.2 }, turn = 180 },
         { "wash_bench", at = { -10, -14 }, turn = 180 },
         { "water_cooler", at = { 19.2, 7 }, turn = 180 },
+        { "queue_lane", at = { 0, 0 }, through = LINE, color = "blue" },
     },
-    line = { { -12, -3 }, { 2, -3 }, { 2, -6 }, { -12, -6 }, { -12, -9 }, { 2, -9 } },
+    line = LINE,
     visit = {
         starts = { "basketball_court", "treadmill", "weights", "strength_machine" },
         uses = {

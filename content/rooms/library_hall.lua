@@ -1,3 +1,5 @@
+local LINE = { { 0, -1 }, { 0, -9 }, { -12, -9 }, { -12, -11.2 }, { 0, -11.2 } }
+
 return {
     id = 24,
     type = "library",
@@ -27,8 +29,11 @@ return {
         { "rug", at = { 0, 5 }, size = { 23, 8 }, color = "wine" },
         { "plant", at = { 15.8, -11.8 } },
         { "plant", at = { -15.8, 11.8 } },
+        { "queue_lane", at = { 0, 0 }, through = LINE, color = "purple" },
+        { "tea_table", at = { 11, -9.5 } },
+        { "world_map", left = 1 },
     },
-    line = { { 0, -1 }, { 0, -9 }, { -12, -9 }, { -12, -11.2 }, { 0, -11.2 } },
+    line = LINE,
     visit = {
         starts = { "bookshelf", "library_computer", "library_desk" },
         uses = {
