@@ -116,8 +116,8 @@ body.WORN = {
 function body.quilt()
     -- Written upright, as its sleeper is before lying down.
     return on("Quilt", s.group({ at = { 0, 1.05, -0.42 }, rotation = { 90, 0, 0 } }, {
-        s.box({ 2.4, 1.2, 2.6 }, nil, "quilt", { taper = { 0.85, 0.98 }, bevel = 0.3 }),
-        s.detail(s.quad({ 1.45, 0.45 }, { 0, 1.22, -0.75 }, c.white)),
+        s.box({ 2.4, 1.26, 2.6 }, nil, "quilt", { taper = { 0.85, 0.98 }, bevel = 0.3 }),
+        s.detail(s.quad({ 1.45, 0.45 }, { 0, 1.28, -0.75 }, c.white)),
     }))
 end
 

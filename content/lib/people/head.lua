@@ -144,7 +144,7 @@ head.WORN = {
         s.detail(stuck(0, 52, spot(0.2, 0.17, c.white), 1.21)),
     },
     toque = s.lathe({ { 0.8, 0.62 }, { 0.72, 1.25 }, { 1, 1.5 }, { 0.85, 1.85 }, { 0, 1.98 } }, nil,
-        c.white, { rotation = { -12, 0, 0 } }),
+        c.white, { rotation = { -12, 0, 0 }, bone = skeleton.bone("Hat") }),
     nurse_cap = s.group({ at = { 0, 0.9, 0.3 }, rotation = { 8, 0, 0 } }, {
         s.box({ 1, 0.52, 0.5 }, nil, c.white, { taper = { 1.2, 0.8 } }),
         s.panel({ 0.34, 0.11 }, { 0, 0.25, 0.26 }, c.teal),

@@ -9,7 +9,7 @@
 --   shift, turn            moves and turns all of the above
 --   eyes                   1 is open, 0 shut
 --   mouth                  a key of MOUTHS
---   quilt                  true when under one
+--   quilt                  true when under one, which also takes off a chef's hat
 --   at                     when it is reached, as a share of the clip; else poses are spread evenly
 local skeleton = require("lib.people.skeleton")
 local v = require("lib.spatial")
@@ -98,6 +98,7 @@ local function solve(pose)
     end
     local mouth = assert(MOUTHS[pose.mouth], "there is no such mouth")
     local quilt = pose.quilt and 1 / skeleton.FOLDED or 1
+    local hat = pose.quilt and skeleton.FOLDED or 1
     local bones = {
         [skeleton.ROOT] = { position = pose.shift or ZERO, rotation = turned("turn") },
         [skeleton.bone("Pelvis")] = { position = pose.hips or ZERO, rotation = turned("pelvis") },
@@ -108,6 +109,7 @@ local function solve(pose)
             scale = { mouth[1], mouth[2], 1 }, rotation = v.from_degrees({ 0, 0, mouth[3] }),
         },
         [skeleton.bone("Quilt")] = { scale = { quilt, quilt, quilt } },
+        [skeleton.bone("Hat")] = { scale = { hat, hat, hat } },
     }
     local hips = v.add({ 0, skeleton.HIP_HEIGHT, 0 }, pose.hips or ZERO)
     for side in pairs(skeleton.SIDES) do

@@ -53,7 +53,7 @@ end
 function skeleton.nodes()
     local mouth = joint("Mouth", nil, skeleton.MOUTH)
     mouth.rotation = { 22, 0, 0 }
-    local head = joint("Head", nil, nil, joint("Eyes", nil, skeleton.EYES), mouth)
+    local head = joint("Head", nil, nil, joint("Eyes", nil, skeleton.EYES), mouth, joint("Hat"))
     -- Chin up, or the camera would see little but hair.
     head.rotation = { -9, 0, 0 }
     -- Just narrow enough for two to share a desk.
