@@ -34,7 +34,10 @@ local CASES = {
     ["the supervisor is given work, but is never spawned"] = function()
         role("supervisor").buildings = { "dormitory" }
     end,
-    ["nobody works in a room of the type shop"] = function() role("cashier").buildings = nil end,
+    ["nobody works in a room of the type shop"] = function()
+        role("cashier").buildings = nil
+        require("events.good.free_bottle").buildings = { "canteen" }
+    end,
     ["till.lua: needs one point for the cashier, not 2"] = function()
         require("items.till").points[1].role = "cashier"
     end,

@@ -184,6 +184,20 @@ TEST_F(EventsPlayTest, TroubleNeverBeginsInSightOrBehindAPopup) {
     EXPECT_TRUE(staysQuiet());
 }
 
+TEST_F(EventsPlayTest, ACampusChangeDropsTheEventAndTheDialogThatWasWaiting) {
+    Begin(Staging::FullyBuiltSave());
+    Stage("想家了", "4|-77|");
+    Happen();
+    EventManager::OnShowChangeScene().BroadCastEvent(MapID::ChuShi);
+    Events().NextStep(false);
+    Run(10);
+    ASSERT_TRUE(Observe::IsLoaded());
+    EXPECT_TRUE(Observe::PopupNames().empty());
+    EXPECT_FALSE(HasMark());
+    EXPECT_EQ(Events().State, State::Idle);
+    EXPECT_EQ(Payments(-77), 0);
+}
+
 TEST_F(EventsPlayTest, ADrawAvoidsRunningBuffsUnlessNothingElseIsLeft) {
     using Type = SpecialAwardType;
     Begin();

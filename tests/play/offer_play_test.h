@@ -71,6 +71,7 @@ protected:
     // An impatient player: round and round the controls, wherever they were at first.
     void Hammer(const std::vector<std::string_view>& controls) {
         std::vector<Vec2> places;
+        places.reserve(controls.size());
         for (const std::string_view control : controls) {
             places.push_back(Observe::FindControl(control).value().at);
         }

@@ -1,3 +1,4 @@
+#include "core/tutorial_link.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/template.h"
 #include "play/offer_play_test.h"
@@ -182,6 +183,22 @@ TEST_F(OffersPlayTest, TheNightEndsAtHalfPastFiveButAMorningIsNotUndone) {
         EXPECT_EQ(clock.GetCurrentHour(), wakesAt);
         EXPECT_FALSE(CanPress("LeftBottom/NightToDay"));
     }
+}
+
+TEST_F(OffersPlayTest, TheTutorialShowsNoAdvertsAndTheSchoolmasterPaysAllTheSame) {
+    struct InLesson final : TutorialLink {
+        bool IsRunning() const override { return true; }
+    };
+    Begin();
+    const double promised = Open(4);
+    ConnectTutorial(std::make_unique<InLesson>());
+    Hammer({"Watch"});
+    EXPECT_EQ(Payments(promised), 1);
+    Open(6);
+    Press("Watch");
+    EXPECT_FALSE(IsShowing("NightToDay"));
+    EXPECT_EQ(TimeManager::GetInstance().GetCurrentHour(), 0);
+    EXPECT_EQ(Analytics("show"), 0);
 }
 
 TEST_F(OffersPlayTest, NineAdvertsADayDoubleTheIncomeForUpToTwoHours) {
