@@ -11,6 +11,11 @@ namespace marrowfen {
 namespace {
 
 constexpr int kMissing = -1;
+// Far above what play reaches, and far enough below overflow for the game to count on from there.
+constexpr int kHighestCount = 1'000'000'000;
+constexpr int kHighestCardLevel = 100'000;
+constexpr float kMostMoney = 1e30F;
+constexpr int kLastHour = 23;
 
 template <class T>
 void TakeIf(T& saved, int marker, const T& initial) {
@@ -109,8 +114,9 @@ void Drop(std::vector<T>& list, std::string_view what, Test pointsAtNothing) {
     }
 }
 
-void AtLeastZero(int& count) {
-    count = std::max(count, 0);
+template <class... Counts>
+void MendCounts(Counts&... counts) {
+    ((counts = std::clamp(counts, 0, kHighestCount)), ...);
 }
 
 void AddBedPlaces(const RoomData& room, Uid roomUid, std::unordered_set<Uid>& places) {
@@ -161,6 +167,12 @@ void MendBuilding(BuildingData& building) {
 void MendMap(MapData& map) {
     std::ranges::for_each(map.buildings, MendBuilding);
     MendStudents(map);
+    MendCounts(map.graduationNum, map.doubleIncomeTime, map.doubleIncomeAdTimes);
+    map.money = std::min(map.money, kMostMoney);
+    map.offLineHour = std::clamp(map.offLineHour, kMissing, kLastHour);
+    for (TaskData& task : map.tasks) {
+        MendCounts(task.value);
+    }
     const auto tasks = Tables().MapTaskConfig().find(map.id);
     Drop(map.tasks, "unknown tasks", [&](const TaskData& task) {
         return tasks == Tables().MapTaskConfig().end() || !tasks->second.contains(task.id);
@@ -175,8 +187,8 @@ void MendMap(MapData& map) {
 void MendCards(SaveData& save) {
     for (auto card = save.CardSaveDic.begin(); card != save.CardSaveDic.end();) {
         if (Tables().CardConfigDic().contains(card->first)) {
-            AtLeastZero(card.value().curLv);
-            AtLeastZero(card.value().curChip);
+            card.value().curLv = std::clamp(card->second.curLv, 0, kHighestCardLevel);
+            MendCounts(card.value().curChip);
             ++card;
         } else {
             Log::Warning("dropped the unknown card {} from the save", card->first);
@@ -185,9 +197,8 @@ void MendCards(SaveData& save) {
     }
     OrderedMap<int, CardBoxData> boxes;
     for (int id = 1; id <= SaveData::kCardBoxCount; ++id) {
-        boxes[id] = save.CardBoxSaveDic[id];
-        AtLeastZero(boxes[id].curTimer);
-        AtLeastZero(boxes[id].curTimerIndex);
+        CardBoxData& box = boxes[id] = save.CardBoxSaveDic[id];
+        MendCounts(box.curAdCount, box.curTimer, box.curTimerIndex);
     }
     save.CardBoxSaveDic = std::move(boxes);
 }
@@ -218,7 +229,11 @@ void RequirePlayable(const SaveData& save, const SaveData& initial) {
 void MendEntries(SaveData& save) {
     std::ranges::for_each(save.maps, MendMap);
     MendCards(save);
-    AtLeastZero(save.loginDays);
+    MendCounts(save.diamond, save.loginDays);
+    save.money = std::min(save.money, kMostMoney);
+    for (auto entry = save.AdDataDic.begin(); entry != save.AdDataDic.end(); ++entry) {
+        MendCounts(entry.value().playAdCount, entry.value().refuseAdCount);
+    }
 }
 
 }  // namespace marrowfen
