@@ -1,0 +1,116 @@
+// A process that plays and saves is killed, and the next one finds its last finished save.
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "data/game_data_manager.h"
+#include "data/save/save_file.h"
+#include "endurance/endurance_test.h"
+#include "engine/storage/save_store.h"
+#include "support/process.h"
+
+namespace marrowfen {
+namespace {
+
+using std::chrono::microseconds;
+
+// What the victim tells of itself, in memory that outlives it. It goes by numbered steps, and
+// stamps the step's number into the save, in a field that the game only carries along.
+struct Testimony {
+    std::atomic<int64_t> step = 0;
+    // The stamp of the last save that is known to have been written to its end.
+    std::atomic<int64_t> finished = 0;
+    std::atomic<bool> isPlaying = false;
+    std::atomic<bool> isSaving = false;
+};
+
+int64_t& Stamp() {
+    return GameDataManager::instance().GetMapData(MapID::QingBei).offLineSecond;
+}
+
+int64_t StoredStamp() {
+    const Json save = Json::Parse(Shared<SaveStore>().Read(SaveFile::kKey).value());
+    return save["maps"][0]["offLineSecond"].AsInt64();
+}
+
+class KillPlayTest : public EnduranceTest {
+protected:
+    ~KillPlayTest() override { munmap(&told, sizeof(Testimony)); }
+
+    // The game saves by itself too, during the random actions.
+    void PlayAndSaveForEver() {
+        Start();
+        told.isPlaying = true;
+        while (!HasFailure()) {
+            Stamp() = ++told.step;
+            if (random.Range(0, 4) == 0) {
+                PlayAtRandom();
+                told.finished = std::max<int64_t>(told.finished, StoredStamp());
+            } else {
+                told.isSaving = true;
+                GameDataManager::instance().SaveGame();
+                told.isSaving = false;
+                told.finished = told.step.load();
+            }
+        }
+    }
+
+    void KillAVictim() {
+        told.isPlaying = told.isSaving = false;
+        const pid_t victim = fork();
+        ASSERT_GE(victim, 0);
+        if (victim == 0) {
+            ExpectProgress();
+            EXPECT_NO_THROW(PlayAndSaveForEver());
+            _exit(EXIT_FAILURE);
+        }
+        AwaitAnyMoment();
+        kill(victim, SIGKILL);
+        int status = 0;
+        waitpid(victim, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
+    }
+
+    // One kill in four comes early, while the store is opened and the campus loaded.
+    void AwaitAnyMoment() {
+        if (random.Range(0, 4) != 0) {
+            EXPECT_TRUE(Eventually([this] { return told.isPlaying.load(); }));
+        }
+        std::this_thread::sleep_for(microseconds(random.Range(0, 2 << random.Range(12, 19))));
+    }
+
+    Testimony& told = *new (mmap(nullptr, sizeof(Testimony), PROT_READ | PROT_WRITE,
+                                 MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Testimony;
+};
+
+TEST_F(KillPlayTest, EveryRestartLoadsTheLastFinishedSave) {
+    Start(Staging::FullyBuiltSave());
+    Kill();
+    const int kills = Amount(6, 500);
+    int whileLoading = 0;
+    int whileSaving = 0;
+    for (int number = 1; number <= kills && !HasFailure(); ++number) {
+        SCOPED_TRACE(fmt::format("kill {}", number));
+        ExpectProgress();
+        KillAVictim();
+        whileLoading += told.isPlaying ? 0 : 1;
+        whileSaving += told.isSaving ? 1 : 0;
+        Launch();
+        // The save that was under way may have got to the disk just in time.
+        EXPECT_TRUE(Stamp() == told.finished || Stamp() == told.step)
+            << Stamp() << " was loaded after " << told.finished << " had been written";
+        EXPECT_EQ(DamagedSaves().size(), 0U);
+        told.finished = Stamp();
+        Kill();
+    }
+    fmt::print("result: {} kills, {} of them inside a save and {} while loading\n", kills,
+               whileSaving, whileLoading);
+}
+
+}  // namespace
+}  // namespace marrowfen
