@@ -43,7 +43,7 @@ return {
     id = 1,
     name = "马洛芬学院",
     unlocked = true,
-    start_money = 500,
+    start_money = 800,
     postcard = { "fountain", "oak", "cherry", "pine", "cherry", "oak", "rose_bush" },
     theme = theme,
 

@@ -10,6 +10,7 @@
 #include "progression/offers/ads_manager.h"
 #include "progression/rewards/seven_day_login.h"
 #include "progression/tasks/task_manager.h"
+#include "progression/tutorial/guide_manager.h"
 #include "services/network/network_manager.h"
 #include "ui/pop_up_manager.h"
 #include "world/clock/time_manager.h"
@@ -26,10 +27,11 @@ constexpr float kRubbishDelay = 5;
 Routine CreateInterface() {
     Instantiate("Prefabs/UI/MasterCanvas");
     co_await EndOfFrame();
-    // OWNERS: the GuideCanvas, kept across loads, and a frame's wait.
+    Instantiate("Prefabs/UI/GuideCanvas").KeepAcrossLoads();
+    co_await EndOfFrame();
     Instantiate("Prefabs/UI/UICamera").KeepAcrossLoads();
     co_await EndOfFrame();
-    // OWNERS: obtain GuideManager before.
+    GuideManager::GetInstance();
     PopUpManager::GetInstance();
     AdsManager::GetInstance();
 }
@@ -81,7 +83,7 @@ void MapStart::StartRoutines(GameManager& manager) {
     manager.Start(GameHeart());
     manager.Start(FirstOpenSevenLoginUI());
     manager.Start(CreateCurMapRubbish(manager));
-    // OWNERS: manager.Start(ChangeMapGuide());
+    manager.Start(ChangeMapGuide());
 }
 
 }  // namespace marrowfen

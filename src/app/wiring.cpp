@@ -1,10 +1,12 @@
 #include "app/wiring.h"
 
 #include "app/map_start.h"
+#include "core/tutorial_link.h"
 #include "presentation/clock_link.h"
 #include "progression/cards/free_box.h"
 #include "progression/events/special_event_manager.h"
 #include "progression/tasks/task_manager.h"
+#include "progression/tutorial/guide_manager.h"
 #include "roles/staff/work_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/world_economy.h"
@@ -35,13 +37,13 @@ public:
 void ConnectLayers() {
     ConnectCampus(std::make_unique<WorldCampusLink>());
     ConnectGameClock(std::make_unique<GameClockLink>());
+    ConnectTutorial(GuideManager::MakeLink());
     Links().mapStart = std::make_unique<MapStart>();
     Links().tasks = TaskManager::MakeLink();
     Links().cardTimer = CardSystem::MakeTimerLink();
     Links().specialEvents = SpecialEventManager::MakeLink();
     Links().staffing = std::make_unique<Staffing>();
     WorkManager::Init();
-    // OWNERS: ConnectTutorial.
 }
 
 void StartGame() {

@@ -11,6 +11,7 @@
 #include "engine/widgets/drawer.h"
 #include "engine/widgets/popup.h"
 #include "engine/widgets/survey.h"
+#include "progression/tutorial/guide_manager.h"
 #include "roles/role.h"
 #include "world/clock/time_manager.h"
 
@@ -55,8 +56,9 @@ Json Roles() {
 
 // What the tutorial points at, once a tap there would count.
 Json TutorialFinger() {
-    // OWNERS: ToJson(FlippedY(point))
-    return {};
+    const std::optional<Vec2> point =
+        Tutorial().IsRunning() ? GuideManager::GetInstance().AwaitedTap() : std::nullopt;
+    return point ? ToJson(FlippedY(*point)) : Json();
 }
 
 }  // namespace

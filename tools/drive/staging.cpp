@@ -17,7 +17,8 @@
 namespace marrowfen::Staging {
 namespace {
 
-constexpr int kTutorialFinished = 99;
+// Past the last sequence, so that no occasion starts one either.
+constexpr int kTutorialFinished = 304;
 constexpr const char* kFirstLoginOffered = "2026/3/2";
 constexpr double kSpareMoney = 1'000'000;
 constexpr int kSpareDiamonds = 1000;

@@ -20,6 +20,7 @@ void MapTaskConfig::Describe(Fields<MapTaskConfig>& fields) {
 
 void GuideStepConfig::Describe(Fields<GuideStepConfig>& fields) {
     fields.Field("guideType", &GuideStepConfig::guideType).Field("data", &GuideStepConfig::data);
+    fields.Field("goal", &GuideStepConfig::goal);
 }
 
 void GuideConfig::Describe(Fields<GuideConfig>& fields) {

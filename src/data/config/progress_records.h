@@ -41,6 +41,8 @@ struct GuideStepConfig {
 
     std::string guideType;
     std::vector<std::string> data;
+    // What the step leads to, if the player may have done that before its sequence began.
+    std::vector<std::string> goal;
 };
 
 struct GuideConfig {

@@ -2,6 +2,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/global.h"
+#include "core/tutorial_link.h"
 #include "data/card_factors.h"
 #include "data/game_data_manager.h"
 #include "engine/content/fields.h"
@@ -117,7 +118,8 @@ void Student::FollowTutorial() {
 }
 
 bool Student::HasHadEnough() {
-    if (property.Health != 0 && property.Mood != 0) {
+    // A player in the tutorial can do nothing for the student, and needs the money.
+    if ((property.Health != 0 && property.Mood != 0) || Tutorial().IsRunning()) {
         _deadCutDown = 0;
         return false;
     }

@@ -1,8 +1,8 @@
 -- The save that a new game starts from. It lists buildings, rooms and items in the scenes' order.
 local initial_save = {}
 
--- The tutorial's first step is 1; 99 is past its end.
-local GUIDE_STEP = 99
+-- The tutorial's first sequence.
+local GUIDE_STEP = 1
 local START_HOUR, START_DIAMONDS = 9, 0
 
 local function flag(value)

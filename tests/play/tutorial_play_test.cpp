@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "core/global.h"
+#include "core/tutorial_link.h"
+#include "data/game_data_manager.h"
+#include "engine/base/random.h"
+#include "engine/widgets/canvas.h"
+#include "progression/tutorial/guide_manager.h"
+#include "support/play_test.h"
+#include "world/clock/time_manager.h"
+
+namespace marrowfen {
+namespace {
+
+constexpr double kFourMinutes = 240;
+constexpr int kAfterOpening = 4;
+constexpr const char* kGaveUp = "The tutorial gave up";
+
+GameDataManager& Data() {
+    return GameDataManager::instance();
+}
+
+std::optional<Vec2> Finger() {
+    const Json finger = Observe::State()["finger"];
+    if (finger.IsNull()) {
+        return std::nullopt;
+    }
+    return Vec2(finger.AsArray().at(0).AsDouble(), finger.AsArray().at(1).AsDouble());
+}
+
+bool IsPointing() {
+    return Finger().has_value();
+}
+
+// The sequence, and the place in it.
+std::pair<int, size_t> Position() {
+    return {Data().GetGuideStepId(), GuideManager::GetInstance().StepIndex()};
+}
+
+class TutorialPlay : public PlayTest {
+protected:
+    void StartAsNewPlayer() {
+        options.save = Staging::SaveWithoutTutorial().Set("guideStepId", 1).Dump();
+        Start();
+    }
+
+    // Taps where the finger points, and does `besides` in between, until `done` or the end.
+    void Follow(const std::function<bool()>& done = {}, const std::function<void()>& besides = {}) {
+        const double deadline = driver->Now() + kFourMinutes;
+        while (Tutorial().IsRunning() && !(done && done())) {
+            ASSERT_LT(driver->Now(), deadline);
+            if (besides) {
+                besides();
+            }
+            if (const std::optional<Vec2> finger = Finger()) {
+                ASSERT_TRUE((Box2{Vec2(0), Runtime::Current().ScreenSize()}.Contains(*finger)));
+                driver->Tap(*finger);
+            } else {
+                Run(0.1);
+            }
+        }
+    }
+
+    void ExpectWorkingSchool() {
+        EXPECT_EQ(Logged(kGaveUp), 0);
+        EXPECT_EQ(Data().GetGuideStepId(), kAfterOpening);
+        EXPECT_TRUE(Data().IsBuildingBuilt(BuildingID::Teaching));
+        const std::vector<RoleID>& staff = Data().GetBuildingData(BuildingID::Canteen, 0).workers;
+        EXPECT_EQ(std::ranges::count(staff, RoleID::ChuShi), 1);
+        EXPECT_EQ(Data().GetRoomData(BuildingID::Dormitory, 0, 3)->items.at(2).Lv, 2);
+        EXPECT_EQ(Data().GetMapData().taskCompletedIds.size(), 2);
+        EXPECT_GT(TimeManager::GetInstance().GetSumEarn(), Data().GetSumCost());
+        EXPECT_FALSE(Observe::IsDrawerOpen());
+    }
+
+    // Everything is bought, and at this level, which gives about as many stars.
+    static Json SaveAtLevel(int level, int guideStepId) {
+        Json save = Staging::FullyBuiltSave().Set("guideStepId", guideStepId);
+        Json& campus = save.Find("maps")->AsArray().at(0);
+        for (Json& building : campus.Find("buildings")->AsArray()) {
+            for (Json& room : building.Find("rooms")->AsArray()) {
+                for (Json& item : room.Find("items")->AsArray()) {
+                    item.Set("Lv", std::min(item["Lv"].AsInt(), level));
+                }
+            }
+        }
+        return save;
+    }
+
+    void OpenAndCloseDrawer() {
+        TapInWorld("registration_0/registration_room_0");
+        Press("LvUpPanel/Container/Close");
+    }
+};
+
+using TutorialSlowPlay = TutorialPlay;
+
+TEST_F(TutorialSlowPlay, TheFingerAloneLeadsThroughTheOpeningAtEverySize) {
+    Start();
+    EXPECT_TRUE(Tutorial().IsRunning());
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2340), Vec2(1280, 720)}) {
+        SCOPED_TRACE(size.x);
+        options.runtime.screenSize = size;
+        StartAsNewPlayer();
+        Follow({}, [] {
+            for (const Observe::UiNode& node : Observe::Ui()) {
+                ASSERT_FALSE(node.overflows) << node.text;
+            }
+        });
+        ExpectWorkingSchool();
+    }
+    EXPECT_EQ(Logged("\"step3\""), 3);
+}
+
+TEST_F(TutorialSlowPlay, QuittingAtAnyStepCostsNothingAndBuysNothingTwice) {
+    StartAsNewPlayer();
+    int restarts = 0;
+    for (; Tutorial().IsRunning() && !HasFatalFailure(); ++restarts) {
+        const auto quitAt = Position();
+        Restart();
+        Follow([&] { return Position() > quitAt; });
+    }
+    EXPECT_GT(restarts, 30);
+    ExpectWorkingSchool();
+}
+
+TEST_F(TutorialSlowPlay, StrayTapsAndDragsDoNoHarm) {
+    for (const uint32_t seed : {1, 2, 3}) {
+        options.runtime.seed = seed;
+        StartAsNewPlayer();
+        Random random(seed);
+        const auto anywhere = [&random] {
+            return Vec2(random.Range(0, 540), random.Range(0, 960));
+        };
+        Follow({}, [&] {
+            random.Range(0, 10) == 0 ? driver->Drag(anywhere(), anywhere()) : driver->Tap(anywhere());
+        });
+        ExpectWorkingSchool();
+    }
+}
+
+TEST_F(TutorialSlowPlay, APlayerWhoDawdlesCanStillPay) {
+    StartAsNewPlayer();
+    RunUntil(IsPointing, kFourMinutes);
+    float money = Data().GetMoney();
+    for (int hour = 0; hour < 48; ++hour) {
+        Run(30);
+        ASSERT_GE(Data().GetMoney(), money) << hour;
+        money = Data().GetMoney();
+    }
+    Follow();
+    ExpectWorkingSchool();
+}
+
+TEST_F(TutorialPlay, OneTapCompletesALineAndTheNextMovesOn) {
+    Start();
+    Run(0.3);
+    EXPECT_FALSE(Sees("点击继续"));
+    driver->Tap({10, 10});
+    EXPECT_TRUE(Sees("点击继续"));
+    EXPECT_EQ(Position().second, 0);
+    driver->Tap({10, 10});
+    EXPECT_EQ(Position().second, 1);
+}
+
+TEST_F(TutorialPlay, AControlTakesOnlyATapNearItAndIsGivenUpWhenItIsMissing) {
+    Start(SaveAtLevel(1, 200));
+    RunUntil(IsPointing, 30);
+    driver->Tap({10, 10});
+    EXPECT_TRUE(Tutorial().IsRunning());
+
+    Restart();
+    Canvas::Master()->GetNode().At("Main/RightBottom/CardButton").SetName("Gone");
+    RunUntil([] { return !Tutorial().IsRunning(); }, 30);
+    EXPECT_EQ(Logged(kGaveUp), 1);
+    EXPECT_FALSE(IsShowing("CardBag"));
+}
+
+TEST_F(TutorialPlay, MoneyBringsUpTheClinicOnceItsTaskIsClaimed) {
+    Start(Staging::SaveWithoutTutorial().Set("guideStepId", kAfterOpening));
+    Data().AddMoney(6000);
+    EXPECT_FALSE(Tutorial().IsRunning());
+    Data().GetMapData().taskCompletedIds.push_back(33);
+    Press("Btn_Task");
+    Data().AddMoney(1);
+    EXPECT_FALSE(Tutorial().IsRunning()) << "not over a pop-up";
+    Press("Task/Container/Close");
+
+    TapInWorld("registration_0/registration_room_0");
+    Data().AddMoney(1);
+    ASSERT_TRUE(Tutorial().IsRunning());
+    EXPECT_FALSE(Observe::IsDrawerOpen());
+    Follow();
+    Run(0.5);
+    EXPECT_TRUE(IsShowing("NewBuilding") && Sees("医务室"));
+    Press("NewBuilding/Container/Close");
+    Data().AddMoney(1);
+    EXPECT_FALSE(Tutorial().IsRunning());
+}
+
+TEST_F(TutorialPlay, TheFirstAndThirdStarsAreCelebrated) {
+    struct Case {
+        int stars;
+        int stepAfter;
+        std::string_view popup;
+    };
+    for (const Case& c : {Case{1, 201, "CardBag"}, Case{2, 101, ""}, Case{3, 301, "Map"}}) {
+        Start(SaveAtLevel(c.stars, 101));
+        ASSERT_EQ(static_cast<int>(Data().GetStarByMap(Global::curMapID())), c.stars);
+        OpenAndCloseDrawer();
+        Follow();
+        EXPECT_EQ(Data().GetGuideStepId(), c.stepAfter);
+        EXPECT_TRUE(c.popup.empty() || IsShowing(c.popup));
+    }
+    EXPECT_EQ(Logged(kGaveUp), 0);
+}
+
+TEST_F(TutorialPlay, TheSecondCampusIsIntroducedOnce) {
+    options.map = 2;
+    Start(SaveAtLevel(3, 301));
+    RunUntil([] { return Sees("厨艺学院！"); }, 5);
+    Follow();
+    Restart();
+    Run(3);
+    EXPECT_FALSE(Tutorial().IsRunning());
+    EXPECT_EQ(Data().GetGuideStepId(), 304);
+}
+
+}  // namespace
+}  // namespace marrowfen
