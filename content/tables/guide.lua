@@ -68,7 +68,7 @@ return {
             press("ZhaoMuYuanGong/Container/Close"),
         }),
         look_at(BEDROOM),
-        say("电话响了，是*校长*！\n他老人家不管事，只管拉赞助。"),
+        say("电话响了，是*校长*！他只管拉赞助。\n头一回算见面礼，不用看广告。"),
         press("Main/Right/Schoolmaster"),
         press("AD/Container/Content/Buttons/Watch"),
         say("*拖动*看看校园，*捏合或滚轮*能缩放。\n教室还缺老师，跟着*任务*走就对了。"),

@@ -69,7 +69,7 @@ protected:
         EXPECT_EQ(std::ranges::count(staff, RoleID::ChuShi), 1);
         EXPECT_EQ(Data().GetRoomData(BuildingID::Dormitory, 0, 3)->items.at(2).Lv, 2);
         EXPECT_EQ(Data().GetMapData().taskCompletedIds.size(), 2);
-        EXPECT_GT(TimeManager::GetInstance().GetSumEarn(), Data().GetSumCost());
+        EXPECT_GT(TimeManager::GetInstance().GetSumEarn().sushe, Data().GetSumCost());
         EXPECT_FALSE(Observe::IsDrawerOpen());
     }
 
@@ -164,16 +164,16 @@ TEST_F(TutorialPlay, OneTapCompletesALineAndTheNextMovesOn) {
 }
 
 TEST_F(TutorialPlay, AControlTakesOnlyATapNearItAndIsGivenUpWhenItIsMissing) {
-    Start(SaveAtLevel(1, 200));
+    Start(SaveAtLevel(3, 300));
     RunUntil(IsPointing, 30);
     driver->Tap({10, 10});
     EXPECT_TRUE(Tutorial().IsRunning());
 
     Restart();
-    Canvas::Master()->GetNode().At("Main/RightBottom/CardButton").SetName("Gone");
+    Canvas::Master()->GetNode().At("Main/RightTop/Btns/Btn_Map").SetName("Gone");
     RunUntil([] { return !Tutorial().IsRunning(); }, 30);
     EXPECT_EQ(Logged(kGaveUp), 1);
-    EXPECT_FALSE(IsShowing("CardBag"));
+    EXPECT_FALSE(IsShowing("Map"));
 }
 
 TEST_F(TutorialPlay, MoneyBringsUpTheClinicOnceItsTaskIsClaimed) {

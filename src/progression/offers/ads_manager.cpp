@@ -131,7 +131,7 @@ AdsBehaviourBase& AdsManager::LoadVehicle(std::string_view path) const {
 }
 
 Routine AdsManager::SendVehicles() {
-    while (!Global::IsLoadDone()) {
+    while (!Global::IsLoadDone() || !Tutorial().IsStart()) {
         co_await Seconds(kPollSeconds);
     }
     bool wasCalledIn = false;
