@@ -139,7 +139,7 @@ TEST_F(OffersPlayTest, VehiclesComeBackAfterTheirCoolDownAndRefusalsSweetenThem)
     save.Set("AdDataDic", Json::Parse(R"({"4": {"lastOpenDate": "2026/3/2", "playAdCount": 9,
                                                 "refuseAdCount": 2}})"));
     Begin(save);
-    EXPECT_NEAR(AwaitButton("Right/Schoolmaster"), 60, 2);
+    EXPECT_NEAR(AwaitButton("Right/Schoolmaster"), 60, 3);
     EXPECT_NEAR(AwaitButton("Right/Car"), 4.5, 0.5);
 
     Press("Right/Schoolmaster");

@@ -69,7 +69,7 @@ protected:
         EXPECT_EQ(std::ranges::count(staff, RoleID::ChuShi), 1);
         EXPECT_EQ(Data().GetRoomData(BuildingID::Dormitory, 0, 3)->items.at(2).Lv, 2);
         EXPECT_EQ(Data().GetMapData().taskCompletedIds.size(), 2);
-        EXPECT_GT(TimeManager::GetInstance().GetSumEarn().sushe, Data().GetSumCost());
+        EXPECT_GT(TimeManager::GetInstance().GetNetEarn(), 0);
         EXPECT_FALSE(Observe::IsDrawerOpen());
     }
 
@@ -133,7 +133,8 @@ TEST_F(TutorialSlowPlay, StrayTapsAndDragsDoNoHarm) {
             return Vec2(random.Range(0, 540), random.Range(0, 960));
         };
         Follow({}, [&] {
-            random.Range(0, 10) == 0 ? driver->Drag(anywhere(), anywhere()) : driver->Tap(anywhere());
+            random.Range(0, 10) == 0 ? driver->Drag(anywhere(), anywhere())
+                                     : driver->Tap(anywhere());
         });
         ExpectWorkingSchool();
     }

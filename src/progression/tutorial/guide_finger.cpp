@@ -42,9 +42,11 @@ void GuideFinger::PointAt(std::function<Box2()> target) {
     GetNode().SetLocalRotation(FromEuler({0, 0, RollAt(_target().Center())}));
     GetNode().SetActive(true);
     _spotlight->GetNode().SetActive(true);
-    _movement = Tween::Over(kTravelSeconds, [this](float share) { _travelled = share; })
-                    .ThenCall([this] { Bob(); })
-                    .Play(*this);
+    _movement = Tween::Over(kTravelSeconds, [this](float share) {
+                    _travelled = share;
+                }).ThenCall([this] {
+                      Bob();
+                  }).Play(*this);
     Pose();
 }
 
