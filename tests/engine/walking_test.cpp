@@ -156,6 +156,19 @@ TEST_F(WalkingTest, OncomingWalkersPassByLayerAndPriority) {
     EXPECT_LT(uneven.firstAside, uneven.secondAside);
 }
 
+TEST_F(WalkingTest, WalkersWhoSetOutFromOneSpotDrawApart) {
+    std::vector<Node*> group;
+    for (int i = 0; i < 6; ++i) {
+        group.push_back(&Walker({-45, 0, 0}, {45, 0, 0}).GetNode());
+    }
+    RunSeconds(5);
+    for (size_t a = 0; a < group.size(); ++a) {
+        for (size_t b = 0; b < a; ++b) {
+            EXPECT_GT(glm::distance(group[a]->Position(), group[b]->Position()), 1);
+        }
+    }
+}
+
 TEST_F(WalkingTest, TwoCrowdsPassOneDoorWithoutJammingOrTouchingItsWalls) {
     const GroundBox walls[] = {{{0, 26.5F}, {1, 50}}, {{0, -26.5F}, {1, 50}}};
     Cut(walls[0]);
@@ -165,7 +178,7 @@ TEST_F(WalkingTest, TwoCrowdsPassOneDoorWithoutJammingOrTouchingItsWalls) {
         const Vec3 from(i % 2 == 0 ? -8 : 8, 0, Rng().Range(-12.0F, 12.0F));
         crowd.push_back(&Walker(from, {-from.x, 0, from.z}));
     }
-    for (int frame = 0; frame < 210; ++frame) {
+    for (int frame = 0; frame < 270; ++frame) {
         RunFrames(1);
         for (const WalkAgent* agent : crowd) {
             const Vec3 place = agent->GetNode().Position();

@@ -18,6 +18,19 @@ constexpr float kMaxSidestep = 2.2F;
 constexpr float kDeadAhead = 0.1F;
 // Where the ground is tried before stepping aside.
 constexpr float kProbeDistance = 1.5F;
+// The share of its speed that a walker keeps while on the heels of another. It strings a crowd out.
+constexpr float kHangingBack = 0.7F;
+constexpr float kSameWayCosine = 0.7F;
+
+bool IsOnHeelsOf(const Avoidance::Body& self, const Avoidance::Body& other) {
+    const Vec3 offset = other.place - self.place;
+    const float gap = self.radius + other.radius + kElbowRoom;
+    // Measured along both headings, so that of two walkers only one is behind.
+    const float lead = glm::dot(offset, self.heading + other.heading);
+    return other.isMoving && glm::dot(offset, offset) < gap * gap &&
+           glm::dot(self.heading, other.heading) > kSameWayCosine &&
+           (lead > 0 || (lead == 0 && &other < &self));
+}
 
 }  // namespace
 
@@ -36,6 +49,7 @@ void Avoidance::OnCreate() {
 void Avoidance::OnDeactivate() {
     if (_agent) {
         _agent->_wantedSidestep = Vec3(0);
+        _agent->_restraint = 1;
     }
 }
 
@@ -68,6 +82,10 @@ void Avoidance::StepAside(const Body& self, std::span<const Body* const> others)
         const float share = other->isMoving && total > 0 ? other->priority / total : 1;
         wanted = Lerp(current, passesRight ? side + gap : side - gap, share);
     }
+    const bool hangsBack = std::any_of(others.begin(), others.end(), [&](const Body* other) {
+        return (other->layer & collidesWith) != 0 && IsOnHeelsOf(self, *other);
+    });
+    _agent->_restraint = hangsBack ? kHangingBack : 1;
     const Vec3 sidestep = right * std::clamp(wanted, -kMaxSidestep, kMaxSidestep);
     const bool hasRoom =
         wanted == 0 || !_agent->constrainInsideGraph ||

@@ -1,5 +1,5 @@
 // Makes the WalkAgent on its node step aside for others, and lets others see it, while enabled.
-// It bends a walk but never slows it, so no crowd can jam.
+// It bends a walk and may ease it a little, but never stops it, so no crowd can jam.
 #pragma once
 
 #include <cstdint>

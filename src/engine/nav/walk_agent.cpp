@@ -100,7 +100,7 @@ void WalkAgent::MovementStep(float seconds) {
     const float slowdown =
         remaining < slowdownDistance ? std::sqrt(remaining / slowdownDistance) : 1;
     const float change = maxAcceleration * seconds;
-    _speed += std::clamp(maxSpeed * slowdown - _speed, -change, change);
+    _speed += std::clamp(maxSpeed * slowdown * _restraint - _speed, -change, change);
 
     // Short strides keep a long frame from cutting a corner.
     const Vec3 before = _track + _sidestep;

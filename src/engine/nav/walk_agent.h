@@ -74,6 +74,8 @@ private:
     Vec3 _track{0};
     Vec3 _sidestep{0};
     Vec3 _wantedSidestep{0};
+    // The share of its speed that it keeps while on the heels of another.
+    float _restraint = 1;
     Vec3 _heading{0};
     Vec3 _velocity{0};
     float _speed = 0;

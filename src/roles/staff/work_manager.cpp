@@ -107,10 +107,10 @@ void OnJieGu(const std::vector<BuildingID>& bids, int bIdx) {
     EventManager::OnCheckLackWorker().BroadCastEvent();
 }
 
-bool HasSomeoneHired(const RoleConfig& role) {
-    const Records& records = GameDataManager::instance().GetBuildingsData(role.targetBuildIds);
-    return std::any_of(records.begin(), records.end(), [&](const BuildingData* building) {
-        return building->IsBuilt() && EntriesOf(*building, role.id) > 0;
+bool HasSomeoneHired(RoleID role) {
+    const std::vector<BuildingData>& all = GameDataManager::instance().GetMapData().buildings;
+    return std::any_of(all.begin(), all.end(), [role](const BuildingData& building) {
+        return building.IsBuilt() && EntriesOf(building, role) > 0;
     });
 }
 
@@ -118,7 +118,7 @@ void OnJieGuCostHighest() {
     const RoleConfig* dearest = nullptr;
     for (const auto& [id, role] : GameConfigManager::instance().RoleConfig()) {
         if (role.isNeedZhaoMu && (!dearest || role.hourCost > dearest->hourCost) &&
-            HasSomeoneHired(role)) {
+            HasSomeoneHired(id)) {
             dearest = &role;
         }
     }
