@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/constants/action_name.h"
+#include "core/global.h"
 #include "data/config/game_config_manager.h"
 #include "play/campus_watcher.h"
 #include "play/people_test.h"
@@ -163,6 +164,47 @@ TEST_P(CampusLifePlaySlow, AnOvercrowdedCampusKeepsMoving) {
     }
     EXPECT_GT(Campus().GetRegRoleAmount(RoleID::XueSheng), Beds() / 2);
     ExpectFewStuck();
+}
+
+// Walls and furniture go up around people wherever they happen to be.
+TEST_P(CampusLifePlaySlow, ACampusBuiltUpAroundItsStudentsTrapsNobody) {
+    Start(Staging::SaveWithoutTutorial());
+    Data().AddMoney(1e7F);
+    for (const Ref<Building>& building : Campus().GetBuildings()) {
+        if (!building->IsBuilt) {
+            EventManager::OnBuildingCreate().BroadCastEvent(building->id, building->index);
+        }
+        for (const Ref<Room>& room : building->rooms) {
+            Run(3);
+            if (!room->IsBuilt) {
+                EventManager::OnRoomCreate().BroadCastEvent(building->id, building->index, room->index);
+            }
+        }
+    }
+    GameManager::Items items = Campus().GetItems();
+    for (int pass = 0; pass < 2; ++pass) {
+        Global::Shuffle(items);
+        for (const Ref<Item>& item : items) {
+            const Uid uid = item->Uid;
+            if (!GameManager::ItemIsMaxLv(*item)) {
+                EventManager::OnItemLevelUp().BroadCastEvent(
+                    Global::GetBuildingID(uid), Global::GetBuildingIdx(uid), Global::GetRoomIdx(uid),
+                    Global::GetItemIdx(uid));
+                Run(0.7);
+            }
+        }
+        for (const auto& [id, role] : GameConfigManager::instance().RoleConfig()) {
+            const auto hasPlace = [&](BuildingID bid) { return !Campus().GetBuildings(bid).empty(); };
+            if (role.isNeedZhaoMu && std::ranges::any_of(role.targetBuildIds, hasPlace)) {
+                EventManager::OnGuYong().BroadCastEvent(id, -1);
+            }
+        }
+    }
+    CampusWatcher watcher(*driver);
+    watcher.RunHours(20);
+    watcher.RunUntilHour(3);
+    ExpectNight();
+    EXPECT_EQ(Shared<WalkCounts>().stuckJumps, 0);
 }
 
 // The player comes back at odd hours, and dismisses and hires at any moment.

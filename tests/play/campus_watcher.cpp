@@ -9,8 +9,10 @@
 #include "engine/animation/animator.h"
 #include "engine/nav/walk_shapes.h"
 #include "engine/scene/frame_time.h"
+#include "progression/events/special_event_manager.h"
 #include "roles/events/room_visit.h"
 #include "roles/students/student.h"
+#include "roles/students/student_special.h"
 #include "roles/supervisor/su_guan.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
@@ -38,6 +40,10 @@ Outline OutlineOf(const Node& node, const GroundBox& box) {
     return Outline(corners);
 }
 
+bool IsInScene(const Role& role) {
+    return dynamic_cast<const RE::RE_StudentSpecial*>(role.CurrentEvent()) != nullptr;
+}
+
 // For how many game hours it may stay on one spot.
 float Patience(const Role& role) {
     if (role.RoleId == RoleID::SuGuan) {
@@ -50,7 +56,7 @@ float Patience(const Role& role) {
         GameManager::GetInstance().GetItem(role.TargetUid).id == ItemID::Chuang) {
         return 7.1F;
     }
-    return role.IsInPosition ? 2.1F : 1.5F;
+    return role.IsInPosition || IsInScene(role) ? 2.2F : 1.5F;
 }
 
 }  // namespace
@@ -125,6 +131,10 @@ void CampusWatcher::RunFrame() {
     if (++_frames % kFramesBetweenLooks != 0) {
         return;
     }
+    // The cast of a bad event stays at the scene until its dialog is answered.
+    if (auto& events = SpecialEventManager::instance(); events.State == SpecialEventRunState::Wait) {
+        events.GetResult(false);
+    }
     TrackNewcomers();
     for (Track& track : _tracks) {
         CheckPatience(track);
@@ -158,7 +168,7 @@ void CampusWatcher::Follow(Track& track) {
     const bool isWalking =
         role.AI->CurrentSpeed() > 0 && glm::distance(place, track.place) < kLongestStride;
     // A special event puts its cast on the scene from wherever they were.
-    const bool isOnItsOwnWay = isWalking || glm::distance(place, track.place) < 10;
+    const bool isOnItsOwnWay = isWalking || !IsInScene(role);
     if (isOnItsOwnWay && _walls.IsBetween(track.place, place)) {
         Complain("crosses a wall", &role);
     } else if (isWalking && _furniture.IsBetween(place, place)) {

@@ -48,11 +48,12 @@ protected:
         TimeManager::GetInstance().SetHourAndMinute(hour, minute);
     }
 
-    // With the staff at work, and nobody coming from then on.
+    // With the staff at work, and from then on nobody coming and no special event.
     void StartAt(int hour, Json save = Staging::FullyBuiltSave()) {
         save.Find("maps")->AsArray()[0].Set("offLineHour", hour);
         save.Set("offLineHour", hour);
         options.save = save.Dump();
+        options.hasSpecialEvents = false;
         Launch();
         RunUntil([] { return Spawner::IsInit(); }, 30);
         Spawner::GetInstance().spawnerInterval = std::numeric_limits<float>::infinity();
