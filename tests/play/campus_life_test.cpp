@@ -30,7 +30,6 @@ protected:
     CampusLifePlaySlow() {
         options.map = GetParam().map;
         options.runtime.seed = GetParam().seed;
-        options.hasSpecialEvents = false;
     }
 
     static int Beds() { return Campus().GetItemPointAmount(ItemID::Chuang, RoleID::XueSheng); }
@@ -177,7 +176,8 @@ TEST_P(CampusLifePlaySlow, ACampusBuiltUpAroundItsStudentsTrapsNobody) {
         for (const Ref<Room>& room : building->rooms) {
             Run(3);
             if (!room->IsBuilt) {
-                EventManager::OnRoomCreate().BroadCastEvent(building->id, building->index, room->index);
+                EventManager::OnRoomCreate().BroadCastEvent(building->id, building->index,
+                                                            room->index);
             }
         }
     }
@@ -188,13 +188,15 @@ TEST_P(CampusLifePlaySlow, ACampusBuiltUpAroundItsStudentsTrapsNobody) {
             const Uid uid = item->Uid;
             if (!GameManager::ItemIsMaxLv(*item)) {
                 EventManager::OnItemLevelUp().BroadCastEvent(
-                    Global::GetBuildingID(uid), Global::GetBuildingIdx(uid), Global::GetRoomIdx(uid),
-                    Global::GetItemIdx(uid));
+                    Global::GetBuildingID(uid), Global::GetBuildingIdx(uid),
+                    Global::GetRoomIdx(uid), Global::GetItemIdx(uid));
                 Run(0.7);
             }
         }
         for (const auto& [id, role] : GameConfigManager::instance().RoleConfig()) {
-            const auto hasPlace = [&](BuildingID bid) { return !Campus().GetBuildings(bid).empty(); };
+            const auto hasPlace = [&](BuildingID bid) {
+                return !Campus().GetBuildings(bid).empty();
+            };
             if (role.isNeedZhaoMu && std::ranges::any_of(role.targetBuildIds, hasPlace)) {
                 EventManager::OnGuYong().BroadCastEvent(id, -1);
             }

@@ -132,7 +132,8 @@ void CampusWatcher::RunFrame() {
         return;
     }
     // The cast of a bad event stays at the scene until its dialog is answered.
-    if (auto& events = SpecialEventManager::instance(); events.State == SpecialEventRunState::Wait) {
+    if (auto& events = SpecialEventManager::instance();
+        events.State == SpecialEventRunState::Wait) {
         events.GetResult(false);
     }
     TrackNewcomers();

@@ -14,7 +14,7 @@ constexpr float kAvoidanceInterval = 0.09F;
 // Two cells each way cover all that an agent notices.
 constexpr float kCellSize = 7;
 // In a crush an agent heeds only so many, which bounds its cost.
-constexpr size_t kMaxNeighbours = 12;
+constexpr size_t kMaxNeighbours = 8;
 
 }  // namespace
 
