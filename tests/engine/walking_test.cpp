@@ -157,9 +157,9 @@ TEST_F(WalkingTest, OncomingWalkersPassByLayerAndPriority) {
 }
 
 TEST_F(WalkingTest, WalkersWhoSetOutFromOneSpotDrawApart) {
-    std::vector<Node*> group;
-    for (int i = 0; i < 6; ++i) {
-        group.push_back(&Walker({-45, 0, 0}, {45, 0, 0}).GetNode());
+    std::vector<Node*> group(6);
+    for (Node*& walker : group) {
+        walker = &Walker({-45, 0, 0}, {45, 0, 0}).GetNode();
     }
     RunSeconds(5);
     for (size_t a = 0; a < group.size(); ++a) {

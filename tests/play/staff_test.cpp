@@ -12,7 +12,6 @@
 namespace marrowfen {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class StaffPlay : public PeopleTest {

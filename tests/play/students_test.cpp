@@ -199,9 +199,9 @@ using VisitorPlay = PeopleTest;
 TEST_F(VisitorPlay, VisitorsPayAtEachKindOfFacilityAndWalkBack) {
     StartAt(12);
     Listener& heard = Listener::Create();
-    std::vector<Customer*> visitors;
-    for (int i = 0; i < 12; ++i) {
-        visitors.push_back(&Spawner::GetInstance().CreateCustomer());
+    std::vector<Customer*> visitors(20);
+    for (Customer*& visitor : visitors) {
+        visitor = &Spawner::GetInstance().CreateCustomer();
     }
     Run(1);
     std::set<RoomID> rooms;

@@ -67,8 +67,8 @@ int BuildingToDismissFrom(const Records& records) {
 
 void StopNewestWorker(RoleID role, BuildingID bId, int bIdx) {
     const GameManager::Roles& staff = GameManager::GetInstance().RolesOf(role);
-    for (auto each = staff.rbegin(); each != staff.rend(); ++each) {
-        auto* worker = dynamic_cast<Worker*>(each->Get());
+    for (size_t left = staff.size(); left > 0; --left) {
+        auto* worker = dynamic_cast<Worker*>(staff[left - 1].Get());
         if (worker && worker->WorksInBuilding(bId, bIdx) && worker->Dismissal()) {
             return;
         }
