@@ -100,6 +100,8 @@ std::string Spawner::getFileName(RoleID id, int bodyIdx) {
 }
 
 void Spawner::Init() {
+    // The last campus's spawner may have finished its restoring while that campus closed.
+    IsInit() = false;
     if (const Node* points = GetNode().Find("Points")) {
         const std::vector<Node*> children = points->Children();
         spawnerPoints.assign(children.begin(), children.end());

@@ -132,6 +132,36 @@ TEST_F(StartUpPlayTest, ACampusChangeKeepsTheInterfaceAndIsRemembered) {
     EXPECT_EQ(ToInt(Global::curMapID()), 2) << "even after a kill";
 }
 
+TEST_F(StartUpPlayTest, LeavingACampusJustAsItsStudentsAreBackCostsNoStaff) {
+    const auto students = [] { return std::ssize(GameDataManager::instance().GetMapData().students); };
+    const auto staff = [] {
+        std::vector<std::vector<RoleID>> lists;
+        for (const BuildingData& building : GameDataManager::instance().GetMapData().buildings) {
+            lists.push_back(building.workers);
+        }
+        return lists;
+    };
+    options.hasSpecialEvents = false;
+    Start(Staging::FullyBuiltSave());
+    RunUntil([&] { return students() >= 30; }, 600);
+    ChangeCampus(2);
+    RunUntil([&] { return students() >= 30; }, 600);
+    const auto hired = staff();
+
+    // The last of them then come back while the campus is closing.
+    constexpr int kStillAway = 14;
+    ChangeCampus(1);
+    RunUntil(
+        [&] {
+            return GameManager::GetInstance().GetRoleAmount(RoleID::XueSheng) >=
+                   students() - kStillAway;
+        },
+        10);
+    ChangeCampus(2);
+    Run(10);
+    EXPECT_EQ(staff(), hired);
+}
+
 TEST_F(StartUpPlayTest, ALoadingOverlayStaysUntilLoadingIsDone) {
     Launch();
     const Json description = Json::Parse(R"({"components": [{"type": "Rect"}, {"type": "Image"},
