@@ -91,7 +91,8 @@ function ui.bar(options)
     local height = options.size and options.size[2] or 28
     local rim = height >= 24 and 3 or 2
     local fill = art.rounded(height / 2 - rim, { color = { "#FFFFFF", "#D4D4D4" } })
-    local bar = { type = "ProgressBar", fill = "Fill", percent = options.percent and "Text" }
+    local percent = options.percent and "Text" or nil
+    local bar = { type = "ProgressBar", fill = "Fill", percent = percent }
     bar.value, bar.max, bar.seconds = options.value, options.max, options.seconds
     local track = options.track or theme.navy
     return parts.build(options, {
