@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "data/owed_rewards.h"
 #include "data/save/save_json.h"
 #include "data/small_school.h"
@@ -89,6 +91,8 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndThePreviousOneGoesOn) {
                                            R"({"money": 1e300, "maps": [{}]})",
                                            R"({"maps": [{"id": 1}, {"id": 1}]})",
                                            R"({"maps": [{"buildings": [{"id": 77}]}]})",
+                                           R"({"maps": [{"buildings": [{"id": 3}]}]})",
+                                           R"({"maps": [{"id": 2}, {"id": 1}]})",
                                            R"({"maps": [7]})",
                                            R"({"maps": [{}], "CardSaveDic": {"x": {}}})"};
     for (const std::string& text : damaged) {
@@ -131,6 +135,18 @@ TEST_F(SaveTest, EntriesThatPointAtNothingAreDroppedAndTheRestIsKept) {
     EXPECT_EQ(mended.buildings[1].rooms[0].items[0].Lv, 3);
     ASSERT_EQ(mended.students.size(), 1U);
     EXPECT_THAT(mended.students[0].property, testing::ElementsAre(12, 140, 140, 140, 140));
+}
+
+TEST_F(SaveTest, CountsAreBroughtWithinWhatTheGameCanCountOnFrom) {
+    RelaunchWith(R"({"diamond": -7, "money": 3e38, "loginDays": 2147483647,
+        "CardSaveDic": {"1": {"curLv": 2147483647}},
+        "maps": [{"money": 3e38, "graduationNum": 2147483647, "offLineHour": -99}]})");
+    EXPECT_EQ(Data().GetDiamond(), 0);
+    EXPECT_LT(Data().GetMoney(), 1e38F);
+    EXPECT_LT(Data().GetData().loginDays, INT_MAX / 2);
+    EXPECT_LT(Data().GetData().CardSaveDic.at(1).curLv, INT_MAX / 1000);
+    EXPECT_LT(Data().GetMapData().graduationNum, INT_MAX / 2);
+    EXPECT_EQ(Data().GetMapData().offLineHour, -1);
 }
 
 TEST_F(SaveTest, FaultyTablesNeverCostTheSave) {

@@ -107,6 +107,21 @@ void RequireRows(const BuildingData& building) {
     }
 }
 
+// The scenes find their records by position, so one in another's place cannot be played.
+template <class T>
+void RequireInPlace(const std::vector<T>& saved, const std::vector<T>& initial) {
+    for (size_t i = 0; i < initial.size(); ++i) {
+        if (saved.at(i).id != initial[i].id) {
+            Fail("record {} is in the place of {}", ToInt(saved[i].id), ToInt(initial[i].id));
+        }
+        if constexpr (std::is_same_v<T, MapData>) {
+            RequireInPlace(saved[i].buildings, initial[i].buildings);
+        } else if constexpr (std::is_same_v<T, BuildingData>) {
+            RequireInPlace(saved[i].rooms, initial[i].rooms);
+        }
+    }
+}
+
 template <class T, class Test>
 void Drop(std::vector<T>& list, std::string_view what, Test pointsAtNothing) {
     if (const size_t dropped = std::erase_if(list, pointsAtNothing)) {
@@ -224,6 +239,7 @@ void RequirePlayable(const SaveData& save, const SaveData& initial) {
     for (const MapData& map : save.maps) {
         std::ranges::for_each(map.buildings, RequireRows);
     }
+    RequireInPlace(save.maps, initial.maps);
 }
 
 void MendEntries(SaveData& save) {

@@ -9,8 +9,8 @@ namespace marrowfen {
 // is added, what it has lost is cut off, and missing keys take its values.
 void CheckProperty(SaveData& saved, const SaveData& initial);
 
-// Fails unless the save has each of the initial save's campuses once, and the tables know every
-// building, room and item in it.
+// Fails unless the save has each of the initial save's campuses once, every campus, building and
+// room is where the initial save has it, and the tables know every building, room and item.
 void RequirePlayable(const SaveData& save, const SaveData& initial);
 
 // Drops the entries that point at nothing, and completes those that are too short or out of range.
