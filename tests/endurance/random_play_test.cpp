@@ -5,17 +5,34 @@
 #include <set>
 
 #include "data/game_data_manager.h"
+#include "data/save/save_json.h"
+#include "data/save/save_repair.h"
 #include "endurance/endurance_test.h"
 
 namespace marrowfen {
 namespace {
+
+constexpr int kActionsPerAudit = 25;
+
+// What a repair changes, the player would lose at the next start.
+void RequireSaveNeedsNoRepair() {
+    SaveData save = GameDataManager::instance().GetData();
+    MendEntries(save);
+    if (ToJson(save).Dump() != GameDataManager::instance().SaveText()) {
+        Fail("the game has made a save that needs repair");
+    }
+}
 
 class RandomPlayTest : public EnduranceTest {
 protected:
     void Endure() {
         const int actions = Amount(800, 25'000);
         std::set<std::string> popups;
-        PlayAtRandom(actions, [&popups] {
+        int played = 0;
+        PlayAtRandom(actions, [&] {
+            if (++played % kActionsPerAudit == 0) {
+                RequireSaveNeedsNoRepair();
+            }
             const std::vector<std::string> names = Observe::PopupNames();
             popups.insert(names.begin(), names.end());
         });

@@ -133,7 +133,9 @@ TEST_F(StartUpPlayTest, ACampusChangeKeepsTheInterfaceAndIsRemembered) {
 }
 
 TEST_F(StartUpPlayTest, LeavingACampusJustAsItsStudentsAreBackCostsNoStaff) {
-    const auto students = [] { return std::ssize(GameDataManager::instance().GetMapData().students); };
+    const auto students = [] {
+        return std::ssize(GameDataManager::instance().GetMapData().students);
+    };
     const auto staff = [] {
         std::vector<std::vector<RoleID>> lists;
         for (const BuildingData& building : GameDataManager::instance().GetMapData().buildings) {
