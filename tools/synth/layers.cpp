@@ -13,12 +13,12 @@ constexpr float kEdgeSeconds = 0.01F;
 
 class Oscillator {
 public:
-    float Next(const Layer& layer, float pitch, Random& random) {
-        if (layer.wave == Layer::Shape::noise) {
+    float Next(const SoundLayer& layer, float pitch, Random& random) {
+        if (layer.wave == SoundLayer::Shape::noise) {
             return BandOf(random.Range(-1.0F, 1.0F), pitch, layer.q);
         }
         _phase = std::fmod(_phase + 2 * kPi * pitch / kTrackRate, 2 * kPi);
-        const int harmonics = layer.wave == Layer::Shape::reed ? kReedHarmonics : 1;
+        const int harmonics = layer.wave == SoundLayer::Shape::reed ? kReedHarmonics : 1;
         float sample = 0;
         for (int n = 1; n <= harmonics; ++n) {
             sample += std::sin(_phase * static_cast<float>(n)) / static_cast<float>(n);
@@ -41,7 +41,7 @@ private:
     float _low = 0;
 };
 
-float Loudness(const Layer& layer, float time) {
+float Loudness(const SoundLayer& layer, float time) {
     float level = 0;
     if (layer.steady) {
         level = Clamp01(std::min(time, layer.seconds - time) / kEdgeSeconds);
@@ -57,9 +57,9 @@ float Loudness(const Layer& layer, float time) {
 
 }  // namespace
 
-void MixLayers(const std::vector<Layer>& layers, Track& track) {
+void MixLayers(const std::vector<SoundLayer>& layers, Track& track) {
     Random random(1);
-    for (const Layer& layer : layers) {
+    for (const SoundLayer& layer : layers) {
         Oscillator oscillator;
         const size_t first = FramesIn(layer.start);
         const size_t end = std::min(first + FramesIn(layer.seconds), track.size());

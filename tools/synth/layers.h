@@ -6,6 +6,6 @@
 namespace marrowfen {
 
 // Adds the tones and noises to the track, as far as it reaches.
-void MixLayers(const std::vector<Layer>& layers, Track& track);
+void MixLayers(const std::vector<SoundLayer>& layers, Track& track);
 
 }  // namespace marrowfen

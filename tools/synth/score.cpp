@@ -13,16 +13,16 @@ void Note::Describe(Fields<Note>& fields) {
         .Field("seconds", &Note::seconds);
 }
 
-void Layer::Describe(Fields<Layer>& fields) {
-    fields.Field("wave", &Layer::wave)
-        .Field("start", &Layer::start)
-        .Field("seconds", &Layer::seconds)
-        .Field("pitch", &Layer::pitch)
-        .Field("q", &Layer::q)
-        .Field("gain", &Layer::gain)
-        .Field("attack", &Layer::attack)
-        .Field("steady", &Layer::steady)
-        .Field("pulse", &Layer::pulse);
+void SoundLayer::Describe(Fields<SoundLayer>& fields) {
+    fields.Field("wave", &SoundLayer::wave)
+        .Field("start", &SoundLayer::start)
+        .Field("seconds", &SoundLayer::seconds)
+        .Field("pitch", &SoundLayer::pitch)
+        .Field("q", &SoundLayer::q)
+        .Field("gain", &SoundLayer::gain)
+        .Field("attack", &SoundLayer::attack)
+        .Field("steady", &SoundLayer::steady)
+        .Field("pulse", &SoundLayer::pulse);
 }
 
 void Score::Describe(Fields<Score>& fields) {

@@ -25,10 +25,10 @@ struct Note {
 };
 
 // A plain tone, or noise.
-struct Layer {
+struct SoundLayer {
     // A reed is a buzzing tone; noise is filtered to a band round its pitch.
     enum class Shape { sine, reed, noise };
-    static void Describe(Fields<Layer>& fields);
+    static void Describe(Fields<SoundLayer>& fields);
 
     Shape wave = Shape::sine;
     float start = 0;
@@ -55,7 +55,7 @@ struct Score {
     // The loudest sample, of 1.
     float peak = 0.5F;
     std::vector<Note> notes;
-    std::vector<Layer> layers;
+    std::vector<SoundLayer> layers;
 };
 
 }  // namespace marrowfen

@@ -96,7 +96,7 @@ void InterfaceOverlay::DrawInWorld(const View& view, FrameStats& stats) {
         const Vec4 middle = projection * matrix[3];
         if (glm::max(std::abs(middle.x), std::abs(middle.y)) < kReach * middle.w) {
             const float density = std::abs((projection * matrix[1]).y) / middle.w * halfHeight;
-            painter.SetSurface({matrix, Stepped(glm::min(density * 1.2F, kMostDensity))});
+            painter.SetSheet({matrix, Stepped(glm::min(density * 1.2F, kMostDensity))});
             text.Paint(painter);
         }
     });
@@ -111,7 +111,7 @@ void InterfaceOverlay::DrawOnScreen(Vec2 pixels, FrameStats& stats) {
             continue;
         }
         const Mat4& matrix = shown.rect->GetNode().WorldMatrix();
-        painter.SetSurface({matrix, DensityOf(matrix, shown.canvasScale), shown.alpha, shown.clip});
+        painter.SetSheet({matrix, DensityOf(matrix, shown.canvasScale), shown.alpha, shown.clip});
         for (const Widget* widget : shown.rect->Widgets()) {
             if (widget->IsActive()) {
                 widget->Paint(painter, shown.rect->PlacedBox());

@@ -48,17 +48,17 @@ public:
         }
     }
 
-    void Place(const Surface& surface) {
+    void Place(const Sheet& sheet) {
         bool isInside = true;
         for (size_t i = 0; i < _count; ++i) {
-            _corners[i].position = surface.matrix * Vec4(_corners[i].position, 1);
-            isInside = isInside && (!surface.clip || surface.clip->Contains(_corners[i].position));
+            _corners[i].position = sheet.matrix * Vec4(_corners[i].position, 1);
+            isInside = isInside && (!sheet.clip || sheet.clip->Contains(_corners[i].position));
         }
         if (!isInside) {
-            Keep(surface.clip->min, {1, 0});
-            Keep(surface.clip->min, {0, 1});
-            Keep(surface.clip->max, {-1, 0});
-            Keep(surface.clip->max, {0, -1});
+            Keep(sheet.clip->min, {1, 0});
+            Keep(sheet.clip->min, {0, 1});
+            Keep(sheet.clip->max, {-1, 0});
+            Keep(sheet.clip->max, {0, -1});
         }
     }
 
@@ -119,31 +119,30 @@ std::array<float, 4> Bands(float min, float max, float outside, float inside) {
 
 }  // namespace
 
-void Painter::SetSurface(const Surface& surface) {
+void Painter::SetSheet(const Sheet& sheet) {
     constexpr float kTolerance = 1e-3F;
-    _surface = surface;
-    const Mat4& matrix = surface.matrix;
-    _snaps = surface.clip && std::abs(matrix[0][0] - surface.density) < kTolerance &&
-             std::abs(matrix[1][1] - surface.density) < kTolerance;
+    _sheet = sheet;
+    const Mat4& matrix = sheet.matrix;
+    _snaps = sheet.clip && std::abs(matrix[0][0] - sheet.density) < kTolerance &&
+             std::abs(matrix[1][1] - sheet.density) < kTolerance;
 }
 
 Vec2 Painter::Snapped(Vec2 point) const {
-    const Vec2 origin(_surface.matrix[3]);
+    const Vec2 origin(_sheet.matrix[3]);
     // Not quite a half, so that a centred edge does not flicker between two pixels.
     constexpr float kHalf = 0.51F;
-    return _snaps
-               ? (glm::floor(origin + point * _surface.density + kHalf) - origin) / _surface.density
-               : point;
+    return _snaps ? (glm::floor(origin + point * _sheet.density + kHalf) - origin) / _sheet.density
+                  : point;
 }
 
 bool Painter::IsOutOfSight(const Box2& box) const {
     return box.IsEmpty() ||
-           (_surface.clip && box.Transformed(_surface.matrix).Cut(*_surface.clip).IsEmpty());
+           (_sheet.clip && box.Transformed(_sheet.matrix).Cut(*_sheet.clip).IsEmpty());
 }
 
 void Painter::AddQuad(const Box2& box, const Box2& area, int page, const Brush& brush,
                       const Box2& whole) {
-    const Color color = brush.color.WithAlpha(brush.color.a * _surface.alpha);
+    const Color color = brush.color.WithAlpha(brush.color.a * _sheet.alpha);
     if (box.IsEmpty() || color.a <= 0 || brush.fill <= 0) {
         return;
     }
@@ -152,7 +151,7 @@ void Painter::AddQuad(const Box2& box, const Box2& area, int page, const Brush& 
     }
     const std::array<uint8_t, 4> bytes = PremultipliedBytes(color);
     ForEachFilled(Polygon(box, area), brush, whole, [&](Polygon& part) {
-        part.Place(_surface);
+        part.Place(_sheet);
         part.ForEachTriangleCorner([&](const Polygon::Corner& corner) {
             _vertices.push_back({corner.position, corner.uv, bytes, brush.isGrey ? 1.0F : 0.0F});
             ++_batches.back().count;
@@ -173,7 +172,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Box2& box, const Brush& bru
     const Vec2 corners = glm::max(sprite.Slice() * 2.0F, 1.0F);
     const Vec2 pictured =
         sprite.IsSliced() ? native * glm::min(1.0F, ScaleToFit(corners, box.Size())) : box.Size();
-    const float density = glm::min(_surface.density, ScaleToFit(pictured, Vec2(kLargestPicture)));
+    const float density = glm::min(_sheet.density, ScaleToFit(pictured, Vec2(kLargestPicture)));
     const glm::ivec2 pixels = glm::max(glm::round(pictured * density), 1.0F);
     const AtlasEntry& entry = _atlas.Get({sprite.Key(), pixels.x, pixels.y, 0}, [&] {
         SpritePicture picture = Rasterize(sprite, pixels);
@@ -237,7 +236,7 @@ void Painter::DrawGlyph(const PlacedGlyph& glyph, Vec2 corner, float outline, co
     if (glyph.code <= U' ') {
         return;
     }
-    const float density = _surface.density;
+    const float density = _sheet.density;
     const float size = std::round(glyph.size * density * kGlyphSteps);
     const float fattening = std::round(outline * density * kGlyphSteps);
     // A sprite's key ends in 0.

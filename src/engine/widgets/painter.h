@@ -31,7 +31,7 @@ struct Pen {
 };
 
 // Where the next things are painted.
-struct Surface {
+struct Sheet {
     // From the widget's units to the screen or the world.
     Mat4 matrix{1};
     // How finely pictures are made, in pixels to one of those units.
@@ -60,7 +60,7 @@ public:
 
     explicit Painter(Atlas& atlas) : _atlas(atlas) {}
 
-    void SetSurface(const Surface& surface);
+    void SetSheet(const Sheet& sheet);
     void DrawBlock(const Box2& box, const Brush& brush);
     void DrawSprite(const Sprite& sprite, const Box2& box, const Brush& brush);
     // The first `count` glyphs; `corner` is the block's upper left.
@@ -79,7 +79,7 @@ private:
     bool IsOutOfSight(const Box2& box) const;
 
     Atlas& _atlas;
-    Surface _surface;
+    Sheet _sheet;
     bool _snaps = false;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
