@@ -51,7 +51,7 @@ const std::vector<BuildingData*>& GameDataManager::GetBuildingsData(
     const auto found =
         std::ranges::find_if(bids, [this](BuildingID bid) { return _buildingDatas.contains(bid); });
     if (found == bids.end()) {
-        Log::Warning("没有找到 bids相关 building");
+        Log::Debug("没有找到 bids相关 building");
     }
     return Indexed(_buildingDatas, found != bids.end() ? *found : BuildingData().id);
 }

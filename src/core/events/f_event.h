@@ -32,6 +32,9 @@ public:
     FEventRegisterBase(const FEventRegisterBase&) = delete;
     FEventRegisterBase& operator=(const FEventRegisterBase&) = delete;
 
+    // Those that a broadcast would call.
+    size_t HandlerCount() const { return LiveHandlers().size(); }
+
 protected:
     // Two handlers are equal when their target and their operation are.
     struct HandlerKey {

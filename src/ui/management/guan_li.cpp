@@ -54,7 +54,8 @@ void GuanLi::Describe(Fields<GuanLi>& fields) {
 MARROWFEN_COMPONENT(GuanLi);
 
 void GuanLi::OnCreate() {
-    AutoRelease(EventManager::OnMoneyChanged().Subscribe(this, &GuanLi::OnMoneyChanged));
+    AutoRelease(EventManager::OnMoneyChanged().Subscribe(this, &GuanLi::RefreshIfOpen));
+    AutoRelease(EventManager::OnStudentInfoChange().Subscribe(this, &GuanLi::RefreshIfOpen));
 }
 
 void GuanLi::OnShow() {
@@ -68,8 +69,8 @@ void GuanLi::OnValueChanged(Toggle& toggle) {
     setToggle(toggle, toggle.IsOn());
 }
 
-// The campus goes on behind the pop-up, so a building can become affordable while it is looked at.
-void GuanLi::OnMoneyChanged() {
+// The campus goes on behind the pop-up, so its figures change while they are looked at.
+void GuanLi::RefreshIfOpen() {
     if (GetNode().Get<Popup>().IsOpen()) {
         UpdateUI();
     }

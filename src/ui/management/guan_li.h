@@ -21,7 +21,7 @@ private:
     void OnCreate() override;
     void OnShow();
     void OnValueChanged(Toggle& toggle);
-    void OnMoneyChanged();
+    void RefreshIfOpen();
     void OnCloseBtn() const;
 
     void setToggle(Toggle& toggle, bool isOn);

@@ -105,8 +105,6 @@ void DebugPanel::LvMax(bool flag) {
 }
 
 void DebugPanel::ClearData(bool flag) {
-    // Or the quit would pay the rewards in flight into the new save.
-    Data().SettleAndSave();
     Global::curMapID() = MapID::QingBei;
     Shared<Preferences>().SetInt(Global::kCurMapKey, ToInt(MapID::QingBei));
     Data().Clear();
@@ -152,6 +150,10 @@ void DebugPanel::HideUI() {
 }
 
 void DebugPanel::MaxStudent() {
+    // Until the saved students are all back, their beds look free.
+    if (!Spawner::IsInit()) {
+        return;
+    }
     const GameManager& campus = GameManager::GetInstance();
     while (const Uid bed = campus.RoleRegisterPoint(ItemID::Chuang, RoleID::XueSheng)) {
         const StudentData student{.registerUid = bed, .property = StudentProperty().ToArray()};
