@@ -50,10 +50,17 @@ protected:
 TEST_F(PanelsPlayTest, EveryMenuButtonOpensAPopupThatFitsAndCloses) {
     options.runtime.debug = true;
     const std::pair<const char*, const char*> buttons[] = {
-        {"Btn_Task", "Task"},       {"Btn_Achieve", "GuanLi"},   {"Btn_Map", "Map"},
-        {"Btn_Setting", "Setting"}, {"Btn_Debug", "DebugPanel"}, {"Clock", "Schedule"},
-        {kReportButton, "GuanLi"},  {kNeedsButton, "GuanLi"},    {kStaffButton, "ZhaoMuYuanGong"},
-        {"CardButton", "CardBag"},  {"LeftBottom/DoubleIncome", "DoubleIncome"},
+        {"Btn_Task", "Task"},
+        {"Btn_Achieve", "GuanLi"},
+        {"Btn_Map", "Map"},
+        {"Btn_Setting", "Setting"},
+        {"Btn_Debug", "DebugPanel"},
+        {"Clock", "Schedule"},
+        {kReportButton, "GuanLi"},
+        {kNeedsButton, "GuanLi"},
+        {kStaffButton, "ZhaoMuYuanGong"},
+        {"CardButton", "CardBag"},
+        {"LeftBottom/DoubleIncome", "DoubleIncome"},
     };
     for (const Json& save : {Staging::SaveWithoutTutorial(), Staging::FullyBuiltSave()}) {
         Start(save);
@@ -111,14 +118,14 @@ TEST_F(PanelsPlayTest, TheReportSaysWhatTheNextHourPaysOrCharges) {
     Press(kReportButton);
     const float net = NumberAt("zhengshouyi/money/Text");
     const float wages = NumberAt("cost_text_group/Text");
-    EXPECT_NEAR(NumberAt("detail_2/money/Text") + NumberAt("detail_3/money/Text") + wages, net, 0.2);
+    EXPECT_NEAR(NumberAt("detail_2/money/Text") + NumberAt("detail_3/money/Text") + wages, net,
+                0.2);
     EXPECT_NEAR(NextHoursPay(), net, 0.1);
 
     Press("员工开支");
     float rows = 0;
-    for (const Observe::UiNode& node : Observe::Ui()) {
-        const bool isWage = node.path.find("/Wages/") != std::string::npos;
-        rows += isWage && node.path.ends_with("money/Text") ? std::stof(node.text) : 0;
+    for (const Node* row : Shared<Scenes>().Find("scrollView")->At("Content").Children()) {
+        rows += std::stof(row->At("money/Text").Get<Text>().GetText());
     }
     EXPECT_EQ(rows, wages);
 

@@ -18,7 +18,7 @@ protected:
 
     static Vec2 ButtonOfRow(int row) {
         for (const Observe::UiNode& node : Observe::Ui()) {
-            if (node.control && node.path.ends_with("TaskRow/Button") && row-- == 0) {
+            if (node.control && node.path.ends_with(fmt::format("Content/{}/Button", row))) {
                 return node.at;
             }
         }

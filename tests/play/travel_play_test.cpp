@@ -74,13 +74,13 @@ protected:
 
     static std::vector<size_t> HandlerCounts() {
         using namespace EventManager;
-        return {OnMoneyChanged().HandlerCount(),   OnEarnChanged().HandlerCount(),
-                OnBuildingCreate().HandlerCount(), OnRoomCreate().HandlerCount(),
-                OnItemLevelUp().HandlerCount(),    OnCheckBusiness().HandlerCount(),
+        return {OnMoneyChanged().HandlerCount(),    OnEarnChanged().HandlerCount(),
+                OnBuildingCreate().HandlerCount(),  OnRoomCreate().HandlerCount(),
+                OnItemLevelUp().HandlerCount(),     OnCheckBusiness().HandlerCount(),
                 OnCheckLackWorker().HandlerCount(), OnGuYong().HandlerCount(),
-                OnCameraFocus().HandlerCount(),    OnMoveCamera().HandlerCount(),
-                OnResetUI().HandlerCount(),        OnPopUI().HandlerCount(),
-                OnShowObjUI().HandlerCount(),      OnAdsClose().HandlerCount()};
+                OnCameraFocus().HandlerCount(),     OnMoveCamera().HandlerCount(),
+                OnResetUI().HandlerCount(),         OnPopUI().HandlerCount(),
+                OnShowObjUI().HandlerCount(),       OnAdsClose().HandlerCount()};
     }
     static int LoopsPlaying(std::string_view group) {
         int loops = 0;
@@ -89,7 +89,9 @@ protected:
         }
         return loops;
     }
-    static size_t LabelsShown() { return Shared<Scenes>().All<FloatingLabel>(Inactive::Skip).size(); }
+    static size_t LabelsShown() {
+        return Shared<Scenes>().All<FloatingLabel>(Inactive::Skip).size();
+    }
     static double MegabytesInUse() { return static_cast<double>(mallinfo2().uordblks) / 1e6; }
 };
 
@@ -176,7 +178,6 @@ TEST_F(TravelPlayTest, SlowNothingOfTheCampusLeftBehindSurvivesTheJourney) {
             return events.State == SpecialEventRunState::Running;
         },
         100);
-    Press("Plain");
     EventManager::OnLeftUIShow().BroadCastEvent(LeftUIName::MoneyBuff, 600);
     Config::RefreshRubbishFactor(10);
     Run(1);

@@ -1,4 +1,4 @@
--- What the rows of the hiring, management and campus lists have in common.
+-- What the pop-ups' lists of rows have in common.
 local ui = require("lib.ui")
 
 local theme = ui.theme

@@ -1,5 +1,5 @@
 -- The list of open tasks.
-local ui = require("lib.ui")
+local lists, ui = require("lib.ui.lists"), require("lib.ui")
 local theme = ui.theme
 
 local row = ui.card({
@@ -48,8 +48,7 @@ local popup = ui.popup({
         renWuText = "#Title/Text",
         desStr = "办完一件，领一份奖励",
         desText = "#Hint",
-        scrollContent = "#ScrollView/Content",
-        row = row,
+        items = lists.rows(row, "#ScrollView"),
         AwardIcons = { ui.sprites.money, ui.sprites.diamond },
         allDone = "#AllDone",
     },

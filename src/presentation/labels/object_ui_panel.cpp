@@ -20,6 +20,8 @@ constexpr float kMargin = 160;
 // Labels grow and shrink with the people, so as not to bury them; these are camera sizes.
 constexpr float kFullSizeZoom = 26;
 constexpr float kLargestAtZoom = 20;
+// Through a student's eyes, labels further off than this would only pile up on the horizon.
+constexpr float kFarthestInPerspective = 30;
 
 }  // namespace
 
@@ -181,8 +183,8 @@ void ObjectUIPanel::SetUIFollowObj(const Kind& kind, const FollowStruct& entry,
     const Vec4 clip = projection.worldToClip * Vec4(followed.Position() + Config::ROLE_OFFSET, 1);
     const Vec2 point = Vec2(clip) / clip.w * projection.halfSize;
     const Vec2 beyond = glm::abs(point) - projection.halfSize;
-    const bool isSeen =
-        clip.w > 0 && std::max(beyond.x, beyond.y) < kMargin && !MakesWay(kind, followed);
+    const bool isSeen = clip.w > 0 && clip.w < kFarthestInPerspective &&
+                        std::max(beyond.x, beyond.y) < kMargin && !MakesWay(kind, followed);
     Node& node = entry.label->GetNode();
     node.SetActive(isSeen);
     if (isSeen) {

@@ -32,7 +32,7 @@ void Dress(Button& button, const ButtonLook& look) {
 void Task::Describe(Fields<Task>& fields) {
     fields.Field("renWuStr", &Task::_renWuStr).Field("renWuText", &Task::_renWuText);
     fields.Field("desStr", &Task::_desStr).Field("desText", &Task::_desText);
-    fields.Field("scrollContent", &Task::_scrollContent).Field("row", &Task::_row);
+    fields.Field("items", &Task::_items);
     fields.Field("AwardIcons", &Task::_awardIcons).Field("allDone", &Task::_allDone);
     fields.Action("OnShow", &Task::OnShow).Action("Close", &Task::Close);
 }
@@ -53,15 +53,7 @@ void Task::RefreshIfOpen() {
 
 void Task::OnShow() {
     const std::vector<TaskData>& open = TaskManager::instance().OpenTasks();
-    while (_items.size() < open.size()) {
-        _items.emplace_back(&_row->Instantiate(&*_scrollContent));
-    }
-    for (size_t i = 0; i < _items.size(); ++i) {
-        _items[i]->SetActive(i < open.size());
-        if (i < open.size()) {
-            FillRow(*_items[i], open[i]);
-        }
-    }
+    _items.Show(open, [this](RowView row, const TaskData& task) { FillRow(row.GetNode(), task); });
     _allDone->SetActive(open.empty());
 }
 
@@ -90,7 +82,7 @@ void Task::FillRow(Node& row, const TaskData& task) {
 }
 
 void Task::OnRowClick(int taskId) {
-    if (ClaimTask(taskId, *_scrollContent)) {
+    if (ClaimTask(taskId, _items.Content())) {
         OnShow();
     } else if (TaskManager::instance().TaskDic().at(taskId)->GotoTarget()) {
         Close();

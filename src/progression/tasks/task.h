@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/template.h"
-#include "engine/scene/node.h"
+#include "presentation/row_list.h"
 
 namespace marrowfen {
 
@@ -33,13 +32,11 @@ private:
     std::string _desStr;
     Ref<Text> _renWuText;
     Ref<Text> _desText;
-    Ref<Node> _scrollContent;
-    Asset<Template> _row;
     // Money, then diamonds.
     std::vector<Asset<Sprite>> _awardIcons;
     // Shown once the campus has no task left.
     Ref<Node> _allDone;
-    std::vector<Ref<Node>> _items;
+    RowList _items;
 };
 
 }  // namespace marrowfen
