@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sun.h"
 #include "engine/scene/frame_time.h"
 #include "presentation/clock_link.h"
 
@@ -109,6 +110,7 @@ void EffectManager::OnFrame() {
 }
 
 void EffectManager::ApplyDayNight(float value) {
+    Sun::SetNightShare(value / kDeepNight);
     for (const Asset<Material>& material : _materialDic[MaterialType::Hard]) {
         material->SetValue(DayToNight, value);
     }

@@ -200,27 +200,27 @@ end
 -- A row of one of the report's lists. `look` has its picture, hours, bar and money's colour.
 local function ledger_row(look)
     return ui.card({
-        size = { 620, 124 },
+        size = { 620, 110 },
         color = ROW_TINT,
-        ui.image({ "icon", sprite = look.sprite, size = 100, anchor = "left", at = { 12, 3 } }),
-        lists.line("name", 124, 14, 176, 28),
+        ui.image({ "icon", sprite = look.sprite, size = 92, anchor = "left", at = { 12, 3 } }),
+        lists.line("name", 124, 10, 176, 28),
         look.hours and ui.panel({
             "time_bg",
             color = theme.well,
             radius = 16,
             anchor = "top_left",
-            at = { 304, -19 },
+            at = { 304, -15 },
             size = { 168, 32 },
             ui.text({ "time", font = 21, wraps = false, anchor = "fill" }),
         }) or false,
         lists.money("money", 26, look.money or lists.income, {
             anchor = "bottom_left",
-            at = { 124, 22 },
+            at = { 124, 17 },
         }),
         ui.bar({
             "progressor",
             anchor = "bottom_left",
-            at = { 304, 24 },
+            at = { 304, look.hours and 20 or 43 },
             size = { 168, 28 },
             track = "#6A71A8",
             color = look.bar,

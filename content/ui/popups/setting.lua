@@ -15,16 +15,24 @@ end
 local device = ui.panel({
     "Device",
     color = theme.well,
-    size = { 520, 108 },
-    ui.text({ "Did", text = "暂无设备号", font = 22, color = theme.muted, align = "Left",
-        inset = { 22, 8, 160, 8 } }),
+    size = { 520, 140 },
+    ui.text({ "Heading", text = "设备号", font = 28, anchor = "top_left", at = { 26, -26 } }),
+    ui.text({
+        "Did",
+        text = "暂时没有",
+        font = 22,
+        color = theme.muted,
+        align = "Left",
+        wraps = false,
+        inset = { 26, 90, 16, 14 },
+    }),
     ui.button({
         "Copy",
         text = "复制",
         color = theme.blue,
         on_click = "Copy",
-        anchor = "right",
-        at = { -20, 0 },
+        anchor = "top_right",
+        at = { -20, -14 },
         size = { 128, 68 },
     }),
 })
@@ -32,7 +40,7 @@ local device = ui.panel({
 local popup = ui.popup({
     "Setting",
     title = "设置",
-    size = { 580, 492 },
+    size = { 580, 524 },
     with = {
         type = "Setting",
         sheZhiStr = "设置",

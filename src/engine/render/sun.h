@@ -25,6 +25,8 @@ class Sun : public Component {
 public:
     static void Describe(Fields<Sun>& fields);
     static Daylight Current();
+    // Darkens the background, from the day's at 0 to the night sky at 1.
+    static void SetNightShare(float share);
 
 private:
     void OnCreate() override;
