@@ -9,6 +9,7 @@
 #include "engine/content/fields.h"
 #include "engine/content/template.h"
 #include "engine/scene/frame_time.h"
+#include "roles/staff/work_manager.h"
 #include "roles/staff/worker.h"
 #include "roles/students/student.h"
 #include "roles/visitors/customer.h"
@@ -51,10 +52,6 @@ std::vector<RoleID> KindsOnDuty(int delay) {
 const std::vector<BuildingData*>& WorkplacesOf(RoleID kind) {
     const RoleConfig& row = GameConfigManager::instance().RoleConfig().at(kind);
     return GameDataManager::instance().GetBuildingsData(row.targetBuildIds);
-}
-
-int Hired(const BuildingData& building, RoleID kind) {
-    return static_cast<int>(std::count(building.workers.begin(), building.workers.end(), kind));
 }
 
 std::string NumberedBody(RoleID id, int bodyIdx, int bodies) {
@@ -143,7 +140,7 @@ Routine Spawner::RestoreStudents() {
 Routine Spawner::RestoreWorkers(RoleID kind) {
     const std::vector<BuildingData*> buildings = WorkplacesOf(kind);
     for (size_t index = 0; index < buildings.size(); ++index) {
-        for (int left = Hired(*buildings[index], kind); left > 0; --left) {
+        for (int left = WorkManager::EntriesOf(*buildings[index], kind); left > 0; --left) {
             CreateWorker(kind, buildings[index]->id, static_cast<int>(index), true);
             co_await EndOfFrame();
         }
@@ -203,7 +200,7 @@ bool Spawner::CreateWorker(RoleID roleID) {
     int index = 0;
     for (const BuildingData* building : WorkplacesOf(roleID)) {
         if (GameManager::GetInstance().GetWorkerAmountInBuilding(roleID, building->id, index) <
-            Hired(*building, roleID)) {
+            WorkManager::EntriesOf(*building, roleID)) {
             CreateWorker(roleID, building->id, index, false);
             return true;
         }

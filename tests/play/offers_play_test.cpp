@@ -220,6 +220,8 @@ TEST_F(OffersPlayTest, NineAdvertsADayDoubleTheIncomeForUpToTwoHours) {
     }
     EXPECT_EQ(reports.size(), 9U);
     EXPECT_EQ(reports.back()["loc"].AsInt(), 1);
+    // The click, the showing and the ending of each.
+    EXPECT_EQ(Logged("物品_双倍收益"), 3 * 9);
     EXPECT_TRUE(Sees("当日剩余观看次数：0"));
     EXPECT_EQ(Data().GetDiamond(), diamonds + 150);
     EXPECT_NEAR(Data().GetDoubleIncomeTime(), 7200 - 15, 5);

@@ -93,6 +93,14 @@ TEST_F(StaffPlay, UnpaidStaffAreToppedUpAndASurplusOneGivesUpItsEntry) {
     EXPECT_EQ(Campus().GetRoleAmount(RoleID::DengJiYuan), desks);
 }
 
+TEST_F(StaffPlay, WhenTheClockJumpsIntoTheNightEveryoneGoesHome) {
+    StartAt(10);
+    const auto isAnyoneHere = [] { return Shared<Scenes>().FindComponent<Worker>() != nullptr; };
+    ASSERT_TRUE(isAnyoneHere());
+    SetClock(1);
+    RunUntil([&] { return !isAnyoneHere(); }, 3 * kHour);
+}
+
 TEST_F(StaffPlay, ATeacherWhoComesEarlyStaysForTheWholeClass) {
     StartAt(8);
     const Worker& teacher = Nth(RoleID::LaoShi, 0);

@@ -2,6 +2,8 @@
 
 #include "data/config/game_config_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/content/resources.h"
+#include "engine/render/mesh_renderer.h"
 #include "play/people_test.h"
 #include "roles/events/role_event.h"
 #include "roles/events/special_scene.h"
@@ -23,6 +25,25 @@ int PriorityOf(const Student& student, RoomType type) {
         }
     }
     Fail("{} is not on its list", EnumName(type));
+}
+
+float ShadingOf(const Student& student, Material::Property property) {
+    const Node& body = *student.GetNode().FindDescendant("Npc_Body");
+    return body.Get<MeshRenderer>().SharedMaterial()->Value(property);
+}
+
+// No item of the campuses has a waiting line of its own, so this gives each shower one for two.
+void AddLinesToShowers(Json& node) {
+    if (!node.Find("children")) {
+        return;
+    }
+    Json::Array& children = node.Find("children")->AsArray();
+    std::ranges::for_each(children, AddLinesToShowers);
+    if (node.Find("name") && node["name"].AsString().starts_with("shower_")) {
+        children.push_back(Json::Parse(R"({"name": "Head", "position": [0, 0, 5]})"));
+        children.push_back(Json::Parse(R"({"name": "Tail", "position": [0, 0, 7]})"));
+        node.Find("components")->AsArray()[0].Set("queuePoints", Json::Array{"Head", "Tail"});
+    }
 }
 
 TEST_F(StudentPlay, ANewcomerRegistersPaysOnceAndPutsItsLuggageAway) {
@@ -82,6 +103,81 @@ TEST_F(StudentPlay, ItEatsOnceAMealtimeAndPaysForIt) {
         Run(1);
         ASSERT_NE(student.TargetRoomId, RoomID::CanteenRoom);
     }
+}
+
+TEST_F(StudentPlay, ItBlushesOnTheToiletAndUndressesForTheShowerOnly) {
+    using Shading = Material::Property;
+    StartAt(21);
+    std::vector<Student*> students(16);
+    std::ranges::generate(students, [] { return &Enrol({60}); });
+    std::set<Shading> seen;
+    for (int look = 0; look < 4 * kHour * 2; ++look) {
+        SetClock(21);
+        Run(0.5);
+        for (Student* student : students) {
+            const bool isAtWork = student->m_FSM.IsIn(FSM::StateName::Work);
+            for (const auto& [shading, item] :
+                 {std::pair(Shading::ClothT, ItemID::LinYu),
+                  std::pair(Shading::ExpressionSwitch, ItemID::MaTong)}) {
+                const bool isShaded = ShadingOf(*student, shading) == 1;
+                if (student->IsInPosition && isAtWork) {
+                    ASSERT_EQ(isShaded, Campus().GetItem(student->TargetUid).id == item);
+                } else if (!isAtWork) {
+                    ASSERT_FALSE(isShaded);
+                }
+                if (isShaded) {
+                    seen.insert(shading);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(StudentPlay, AnItemsLineIsServedInOrderAndTurnsAwayWhoeverFindsItFull) {
+    Json save = Staging::FullyBuiltSave();
+    save.Find("maps")->AsArray()[0].Set("offLineHour", 21);
+    options.save = save.Dump();
+    Launch();
+    Json scene = Resources::Read("Scenes/1");
+    AddLinesToShowers(scene);
+    Resources::Provide("Scenes/1", scene);
+    RunUntil([] { return Spawner::IsInit(); }, 30);
+    Spawner::GetInstance().spawnerInterval = std::numeric_limits<float>::infinity();
+    auto& plan =
+        const_cast<EventConfig&>(GameConfigManager::instance().EventConfig().at(RoomID::WaterRoom));
+    plan.startTargetItemIds = {ItemID::LinYu};
+    for (ItemEventConfig& use : plan.events) {
+        use.itemGetType = RoleEventItemGetType::MinQueue;
+    }
+
+    std::vector<Student*> students(4);
+    std::ranges::generate(students, [] { return &Enrol({60}); });
+    std::vector<Student*> came;
+    std::vector<Student*> served;
+    const Item* shower = nullptr;
+    int longestLine = 0;
+    for (int frame = 0; frame < 2 * kHour * Driver::kFramesPerSecond; ++frame) {
+        SetClock(21);
+        driver->RunFrames(1);
+        for (Student* student : students) {
+            if (!Global::IsPoint(student->TargetUid) ||
+                Campus().GetItem(student->TargetUid).id != ItemID::LinYu) {
+                continue;
+            }
+            shower = &Campus().GetItem(student->TargetUid);
+            longestLine = std::max(longestLine, shower->QueueLength());
+            auto& list = student->IsInPosition ? served : came;
+            if (std::ranges::count(list, student) == 0) {
+                list.push_back(student);
+            }
+        }
+    }
+    ASSERT_EQ(came.size(), 4U);
+    EXPECT_THAT(served, ElementsAre(came[0], came[1], came[2]));
+    EXPECT_EQ(longestLine, 2);
+    EXPECT_EQ(shower->QueueLength(), 0);
+    EXPECT_EQ(shower->Parent().RoleNum, 0);
 }
 
 TEST_F(StudentPlay, EightHoursOfMiseryCostWhatTheLabelSays) {

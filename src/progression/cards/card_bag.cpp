@@ -28,10 +28,10 @@ const TabLook kTabOff{{190, 68}, "#524aae", "#c4bfff", 30};
 }  // namespace
 
 void CardBag::Describe(Fields<CardBag>& fields) {
-    fields.Field("mToggleGroup", &CardBag::_toggleGroup)
-        .Field("mCardContent", &CardBag::_cardContent);
-    fields.Field("mTestBtnParent", &CardBag::_testBtnParent)
-        .Field("mGetCardBtn", &CardBag::_getCardBtn);
+    fields.Field("mToggleGroup", &CardBag::mToggleGroup)
+        .Field("mCardContent", &CardBag::mCardContent);
+    fields.Field("mTestBtnParent", &CardBag::mTestBtnParent)
+        .Field("mGetCardBtn", &CardBag::mGetCardBtn);
     fields.Action("OnShow", &CardBag::OnShow).Action("OnTab", &CardBag::OnTab);
     fields.Action("GoToBoxes", &CardBag::GoToBoxes).Action("Close", &CardBag::Close);
     fields.Action("LogFactor", &CardBag::LogFactor);
@@ -40,20 +40,20 @@ MARROWFEN_COMPONENT(CardBag);
 
 void CardBag::OnCreate() {
     AutoRelease(EventManager::OnCardRedPointShow().Subscribe(this, &CardBag::OnCardRedPointShow));
-    _testBtnParent->SetActive(CardSystem::IsDebug());
+    mTestBtnParent->SetActive(CardSystem::IsDebug());
 }
 
 void CardBag::OnShow() {
     CardSystem::CardIsOpen() = true;
-    for (const Node* tab : _toggleGroup->Children()) {
+    for (const Node* tab : mToggleGroup->Children()) {
         tab->Get<Toggle>().SetOn(false);
     }
-    _toggleGroup->Child(0).Get<Toggle>().SetOn(true);
+    mToggleGroup->Child(0).Get<Toggle>().SetOn(true);
     OnCardRedPointShow(CardSystem::BoxFreeTime());
 }
 
 void CardBag::OnCardRedPointShow(const std::string& freeBoxText) {
-    _getCardBtn->At("redPoint").SetActive(freeBoxText == CardSystem::kFreeBoxReady);
+    mGetCardBtn->At("redPoint").SetActive(freeBoxText == CardSystem::kFreeBoxReady);
 }
 
 void CardBag::OnTab(Toggle& tab) {
@@ -70,8 +70,8 @@ void CardBag::OnTab(Toggle& tab) {
 }
 
 void CardBag::ShowCardByType(int index) {
-    _cardContent->SetPosition(1);
-    for (Node* card : _cardContent->Content().Children()) {
+    mCardContent->SetPosition(1);
+    for (Node* card : mCardContent->Content().Children()) {
         card->DestroyNow();
     }
     for (const CardConfig& card : CardSystem::GetCardConfigs(static_cast<CardRarity>(index))) {
@@ -80,7 +80,7 @@ void CardBag::ShowCardByType(int index) {
 }
 
 void CardBag::AddCard(const CardConfig& card) {
-    Node& node = Instantiate(CardSystem::kCardTemplate, &_cardContent->Content());
+    Node& node = Instantiate(CardSystem::kCardTemplate, &mCardContent->Content());
     const CardData* owned = CardSystem::OwnedCard(card.id);
     CardSystem::ShowCard(node, card, owned);
     const CardItemStruct detail{

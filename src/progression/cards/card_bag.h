@@ -30,10 +30,10 @@ private:
     void Close() const;
     void LogFactor(Button& debugButton);
 
-    Ref<Node> _toggleGroup;
-    Ref<ScrollView> _cardContent;
-    Ref<Node> _testBtnParent;
-    Ref<Node> _getCardBtn;
+    Ref<Node> mToggleGroup;
+    Ref<ScrollView> mCardContent;
+    Ref<Node> mTestBtnParent;
+    Ref<Node> mGetCardBtn;
 };
 
 }  // namespace marrowfen

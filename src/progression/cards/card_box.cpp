@@ -45,9 +45,9 @@ void Enable(Button& button, bool enabled) {
 }  // namespace
 
 void CardBox::Describe(Fields<CardBox>& fields) {
-    fields.Field("mParent", &CardBox::_parent).Field("mTimerText", &CardBox::_timerText);
-    fields.Field("mDiamondText", &CardBox::_diamondText).Field("mAnimator", &CardBox::_animator);
-    fields.Field("mAniBg", &CardBox::_aniBg);
+    fields.Field("mParent", &CardBox::mParent).Field("mTimerText", &CardBox::mTimerText);
+    fields.Field("mDiamondText", &CardBox::mDiamondText).Field("mAnimator", &CardBox::mAnimator);
+    fields.Field("mAniBg", &CardBox::mAniBg);
     fields.Action("OnShow", &CardBox::OnShow).Action("Close", &CardBox::Close);
 }
 MARROWFEN_COMPONENT(CardBox);
@@ -77,7 +77,7 @@ void CardBox::SetUpSlot(const CardBoxConfig& box) {
 }
 
 Node& CardBox::Slot(const CardBoxConfig& box) const {
-    return _parent->Child(box.type);
+    return mParent->Child(box.type);
 }
 
 Button& CardBox::CostButton(const CardBoxConfig& box) const {
@@ -102,7 +102,7 @@ void CardBox::OnShow() {
 
 void CardBox::RefreshDiamonds() {
     const int diamonds = GameDataManager::instance().GetDiamond();
-    _diamondText->SetText(std::to_string(diamonds));
+    mDiamondText->SetText(std::to_string(diamonds));
     for (const auto& [id, box] : Boxes()) {
         if (!IsFree(box)) {
             const bool affordable = diamonds >= box.costCount;
@@ -135,9 +135,9 @@ void CardBox::OnCardRedPointShow(const std::string& freeBoxText) {
     button.GetNode().At("redPoint").SetActive(ready);
     button.SetLabel(ready ? "免费领取" : "");
     if (ready) {
-        _timerText->SetText("");
+        mTimerText->SetText("");
     } else {
-        _timerText->SetText(freeBoxText.empty() ? kTomorrow : freeBoxText + "后免费");
+        mTimerText->SetText(freeBoxText.empty() ? kTomorrow : freeBoxText + "后免费");
     }
 }
 
@@ -187,21 +187,21 @@ void CardBox::TakeFree(const CardBoxConfig& box) {
 }
 
 bool CardBox::IsOpening() const {
-    return _aniBg->IsActiveSelf();
+    return mAniBg->IsActiveSelf();
 }
 
 // The cards are drawn before the animation, so that they are owed from the moment of payment.
 void CardBox::Open(const CardBoxConfig& box) {
     const CardSystem::CardList cards = CardSystem::DrawCards(box);
     CardSystem::OweCards(cards);
-    _animator->GetNode().Get<AniEventCallBack>().action = [this, cards] {
+    mAnimator->GetNode().Get<AniEventCallBack>().action = [this, cards] {
         PlayRewardSound(GetNode());
         EventManager::OnShowDrawCardsUI().BroadCastEvent(UIConst::Popup_DrawCards, cards);
-        _aniBg->SetActive(false);
+        mAniBg->SetActive(false);
     };
-    _aniBg->SetActive(true);
-    _animator->Play(fmt::format("CardBoxAni_{}", box.id));
-    _animator->Pose();
+    mAniBg->SetActive(true);
+    mAnimator->Play(fmt::format("CardBoxAni_{}", box.id));
+    mAnimator->Pose();
 }
 
 void CardBox::Close() const {

@@ -40,12 +40,12 @@ private:
     void Close() const;
 
     // Its children are the slots, in the order of the boxes' types.
-    Ref<Node> _parent;
-    Ref<Text> _timerText;
-    Ref<Text> _diamondText;
-    Ref<Animator> _animator;
+    Ref<Node> mParent;
+    Ref<Text> mTimerText;
+    Ref<Text> mDiamondText;
+    Ref<Animator> mAnimator;
     // Holds the animation, and keeps taps from all behind it.
-    Ref<Node> _aniBg;
+    Ref<Node> mAniBg;
 };
 
 }  // namespace marrowfen

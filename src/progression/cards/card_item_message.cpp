@@ -50,11 +50,11 @@ void DressSheet(const Node& sheet, const CardConfig& card, bool isHad) {
 }  // namespace
 
 void CardItemMessage::Describe(Fields<CardItemMessage>& fields) {
-    fields.Field("mMessageBg", &CardItemMessage::_messageBg)
-        .Field("mLvUpBg", &CardItemMessage::_lvUpBg);
-    fields.Field("mCardItem", &CardItemMessage::_cardItem)
-        .Field("mButton", &CardItemMessage::_button);
-    fields.Field("mSkipButton", &CardItemMessage::_skipButton);
+    fields.Field("mMessageBg", &CardItemMessage::mMessageBg)
+        .Field("mLvUpBg", &CardItemMessage::mLvUpBg);
+    fields.Field("mCardItem", &CardItemMessage::mCardItem)
+        .Field("mButton", &CardItemMessage::mButton);
+    fields.Field("mSkipButton", &CardItemMessage::mSkipButton);
     fields.Action("NextSheet", &CardItemMessage::NextSheet);
 }
 MARROWFEN_COMPONENT(CardItemMessage);
@@ -68,10 +68,10 @@ void CardItemMessage::ShowCardMessage(std::vector<CardItemStruct> list) {
         return;
     }
     const bool isDetail = list.size() == 1 && list[0].isShowMessage;
-    _messageBg->SetActive(isDetail);
-    _lvUpBg->SetActive(!isDetail);
-    _skipButton->SetActive(!isDetail);
-    _button->GetNode().SetActive(!isDetail);
+    mMessageBg->SetActive(isDetail);
+    mLvUpBg->SetActive(!isDetail);
+    mSkipButton->SetActive(!isDetail);
+    mButton->GetNode().SetActive(!isDetail);
     _showCardList = std::move(list);
     _gotCardIndex = 0;
     if (isDetail) {
@@ -87,11 +87,11 @@ void CardItemMessage::ShowDetail(const CardItemStruct& entry) const {
     const CardData* owned = entry.isHad ? OwnedCard(entry.id) : nullptr;
     const int level = owned ? owned->curLv : 0;
     const char* color = owned ? "#FFFFFF" : GrayColor;
-    ShowCard(*_cardItem, card, owned);
-    DressSheet(*_messageBg, card, owned != nullptr);
-    Write(*_messageBg, "Text_Level", Colored(color, LevelText(level)));
-    Write(*_messageBg, "Bonus/Text", Colored(color, BonusText(card, level)));
-    _messageBg->At("Bonus/AddIcon").Get<Image>().SetColor(Color::FromHex(color));
+    ShowCard(*mCardItem, card, owned);
+    DressSheet(*mMessageBg, card, owned != nullptr);
+    Write(*mMessageBg, "Text_Level", Colored(color, LevelText(level)));
+    Write(*mMessageBg, "Bonus/Text", Colored(color, BonusText(card, level)));
+    mMessageBg->At("Bonus/AddIcon").Get<Image>().SetColor(Color::FromHex(color));
     Log::Debug("curAttribute{}", GetAttributeCurLv(level, card));
 }
 
@@ -126,12 +126,12 @@ void CardItemMessage::BeginSheet(const CardItemStruct& entry) {
     const CardData before{entry.lastChipCount, after.curLv - entry.lvAdd};
     Log::Debug("抽卡前碎片数： {}当前碎片数：{}抽卡数：{}", before.curChip, after.curChip,
                entry.chipAddCount);
-    ShowCard(*_cardItem, card, &before);
-    DressSheet(*_lvUpBg, card, true);
-    Write(*_lvUpBg, "Text_Level", LevelText(before.curLv));
-    Write(*_lvUpBg, "Text_Range", fmt::format("LV.{} - LV.{}", before.curLv, after.curLv));
-    Write(*_lvUpBg, "Bonus/Text", BonusRangeText(card, before.curLv, after.curLv));
-    _button->SetInteractable(false);
+    ShowCard(*mCardItem, card, &before);
+    DressSheet(*mLvUpBg, card, true);
+    Write(*mLvUpBg, "Text_Level", LevelText(before.curLv));
+    Write(*mLvUpBg, "Text_Range", fmt::format("LV.{} - LV.{}", before.curLv, after.curLv));
+    Write(*mLvUpBg, "Bonus/Text", BonusRangeText(card, before.curLv, after.curLv));
+    mButton->SetInteractable(false);
     _filling.Stop();
     _filling = FillChips(card, before, after)
                    .ThenCall([this, &card, after] { FinishSheet(card, after); })
@@ -141,7 +141,7 @@ void CardItemMessage::BeginSheet(const CardItemStruct& entry) {
 // The bar fills chip by chip, and empties at each level.
 Tween CardItemMessage::FillChips(const CardConfig& card, const CardData& before,
                                  const CardData& after) const {
-    auto& bar = _cardItem->At("Image_Bg/Slider").Get<ProgressBar>();
+    auto& bar = mCardItem->At("Image_Bg/Slider").Get<ProgressBar>();
     const auto seconds = [](int chips) { return static_cast<float>(chips) * kSecondsPerChip; };
     Tween filling;
     int held = before.curChip;
@@ -154,9 +154,9 @@ Tween CardItemMessage::FillChips(const CardConfig& card, const CardData& before,
 }
 
 void CardItemMessage::FinishSheet(const CardConfig& card, const CardData& after) const {
-    ShowCard(*_cardItem, card, &after);
-    Write(*_lvUpBg, "Text_Level", LevelText(after.curLv));
-    _button->SetInteractable(true);
+    ShowCard(*mCardItem, card, &after);
+    Write(*mLvUpBg, "Text_Level", LevelText(after.curLv));
+    mButton->SetInteractable(true);
 }
 
 }  // namespace marrowfen

@@ -30,12 +30,12 @@ private:
     void StopSheet() const;
 
     // The two sheets, and the card that lies on either.
-    Ref<Node> _messageBg;
-    Ref<Node> _lvUpBg;
-    Ref<Node> _cardItem;
+    Ref<Node> mMessageBg;
+    Ref<Node> mLvUpBg;
+    Ref<Node> mCardItem;
     // Fills the screen, and leads to the next level-up sheet.
-    Ref<Button> _button;
-    Ref<Node> _skipButton;
+    Ref<Button> mButton;
+    Ref<Node> mSkipButton;
     std::vector<CardItemStruct> _showCardList;
     int _gotCardIndex = 0;
     RoutineHandle _sheet;

@@ -32,9 +32,9 @@ void PoseFlip(Node& card, float share) {
 }  // namespace
 
 void DrawCards::Describe(Fields<DrawCards>& fields) {
-    fields.Field("mCardContent", &DrawCards::_cardContent).Field("card", &DrawCards::_card);
-    fields.Field("mCloseBtn", &DrawCards::_closeBtn).Field("mOpenBtn", &DrawCards::_openBtn);
-    fields.Field("mEventMask", &DrawCards::_eventMask)
+    fields.Field("mCardContent", &DrawCards::mCardContent).Field("card", &DrawCards::_card);
+    fields.Field("mCloseBtn", &DrawCards::mCloseBtn).Field("mOpenBtn", &DrawCards::mOpenBtn);
+    fields.Field("mEventMask", &DrawCards::mEventMask)
         .Field("maxViewHeight", &DrawCards::_maxViewHeight);
     fields.Action("OpenAll", &DrawCards::OpenAll).Action("OnHide", &DrawCards::OnHide);
 }
@@ -43,22 +43,22 @@ MARROWFEN_COMPONENT(DrawCards);
 void DrawCards::OnShow(std::vector<CardConfig> cards) {
     // The last showing may still be on its way out; it has to end before this one is laid out.
     GetNode().Get<Popup>().Hide(true);
-    _gotCardsList = std::move(cards);
+    _mGotCardsList = std::move(cards);
     _turned = 0;
     _isOpeningAll = false;
     _isCredited = false;
-    _openBtn->SetInteractable(true);
-    _closeBtn->SetInteractable(false);
-    _eventMask->SetActive(false);
-    for (const CardConfig& card : _gotCardsList) {
+    mOpenBtn->SetInteractable(true);
+    mCloseBtn->SetInteractable(false);
+    mEventMask->SetActive(false);
+    for (const CardConfig& card : _mGotCardsList) {
         AddCard(card);
     }
     FitViewToCards();
 }
 
 void DrawCards::AddCard(const CardConfig& card) {
-    const int i = _cardContent->Content().ChildCount();
-    _card->Instantiate(&_cardContent->Content());
+    const int i = mCardContent->Content().ChildCount();
+    _card->Instantiate(&mCardContent->Content());
     const Node& node = CardAt(i);
     CardSystem::ShowCardFace(node, card);
     const Color sparks = Color::FromHex(CardSystem::ColorOf(CardSystem::ColorLiZiStrings, card));
@@ -69,16 +69,16 @@ void DrawCards::AddCard(const CardConfig& card) {
 
 // A few cards lie in the middle of the screen, with room for their glow; many scroll.
 void DrawCards::FitViewToCards() const {
-    const bool scrolls = std::ssize(_gotCardsList) > kCardsWithoutScrolling;
-    const Vec2 content = _cardContent->Content().Get<Rect>().Size();
-    _cardContent->GetRect().SetSize({content.x, std::min(content.y, _maxViewHeight)});
-    _cardContent->GetRect().SetClips(scrolls);
-    _cardContent->SetScrolls(scrolls);
-    _cardContent->SetPosition(1);
+    const bool scrolls = std::ssize(_mGotCardsList) > kCardsWithoutScrolling;
+    const Vec2 content = mCardContent->Content().Get<Rect>().Size();
+    mCardContent->GetRect().SetSize({content.x, std::min(content.y, _maxViewHeight)});
+    mCardContent->GetRect().SetClips(scrolls);
+    mCardContent->SetScrolls(scrolls);
+    mCardContent->SetPosition(1);
 }
 
 Node& DrawCards::CardAt(int i) const {
-    return _cardContent->Content().Child(i).At("CardItem");
+    return mCardContent->Content().Child(i).At("CardItem");
 }
 
 bool DrawCards::IsFaceDown(int i) const {
@@ -86,8 +86,8 @@ bool DrawCards::IsFaceDown(int i) const {
 }
 
 void DrawCards::ShowOneCard(int i) {
-    Log::Info("翻卡 {}", _gotCardsList.at(i).id);
-    _eventMask->SetActive(true);
+    Log::Info("翻卡 {}", _mGotCardsList.at(i).id);
+    mEventMask->SetActive(true);
     Flip(i);
 }
 
@@ -108,8 +108,8 @@ void DrawCards::Flip(int i) {
 void DrawCards::OnFlipped(int i) {
     CardAt(i).At("Line").SetActive(false);
     CardAt(i).At("Image_Bg/Text_CardName").SetActive(true);
-    _eventMask->SetActive(false);
-    if (++_turned == std::ssize(_gotCardsList) && !_isOpeningAll) {
+    mEventMask->SetActive(false);
+    if (++_turned == std::ssize(_mGotCardsList) && !_isOpeningAll) {
         OnShowLvUp();
     }
 }
@@ -122,7 +122,7 @@ void DrawCards::OpenAll() {
 }
 
 Routine DrawCards::ShowCards() {
-    for (int i = 0; i < std::ssize(_gotCardsList); ++i) {
+    for (int i = 0; i < std::ssize(_mGotCardsList); ++i) {
         if (IsFaceDown(i)) {
             Flip(i);
         }
@@ -135,20 +135,20 @@ void DrawCards::OnShowLvUp() {
     if (std::exchange(_isCredited, true)) {
         return;
     }
-    _closeBtn->SetInteractable(true);
-    _openBtn->SetInteractable(false);
+    mCloseBtn->SetInteractable(true);
+    mOpenBtn->SetInteractable(false);
     // Sparks are drawn over everything, so they must not outlast the cards' turn on the screen.
-    for (ParticleSystem* sparks : _cardContent->Content().AllInChildren<ParticleSystem>()) {
+    for (ParticleSystem* sparks : mCardContent->Content().AllInChildren<ParticleSystem>()) {
         sparks->GetNode().SetActive(false);
     }
-    const std::vector<CardItemStruct> results = CardSystem::CollectCards(_gotCardsList);
+    const std::vector<CardItemStruct> results = CardSystem::CollectCards(_mGotCardsList);
     GameDataManager::instance().SaveGame();
     EventManager::OnShowCardItemUI().BroadCastEvent(UIConst::Popup_CardItemMessage, results);
 }
 
 void DrawCards::OnHide() {
     StopRoutines();
-    for (Node* card : _cardContent->Content().Children()) {
+    for (Node* card : mCardContent->Content().Children()) {
         card->DestroyNow();
     }
 }

@@ -32,16 +32,16 @@ private:
     void OpenAll();
     Routine ShowCards();
 
-    Ref<ScrollView> _cardContent;
-    Ref<Button> _closeBtn;
-    Ref<Button> _openBtn;
+    Ref<ScrollView> mCardContent;
+    Ref<Button> mCloseBtn;
+    Ref<Button> mOpenBtn;
     Asset<Template> _card;
     // Keeps taps off while one card turns.
-    Ref<Node> _eventMask;
+    Ref<Node> mEventMask;
     // The seconds that a flip takes.
     float _timer = 0.5F;
     float _maxViewHeight = 0;
-    std::vector<CardConfig> _gotCardsList;
+    std::vector<CardConfig> _mGotCardsList;
     int _turned = 0;
     bool _isOpeningAll = false;
     bool _isCredited = false;

@@ -12,9 +12,9 @@ namespace marrowfen::CardSystem {
 namespace {
 
 struct Timer {
-    bool isRunning = false;
+    bool _beginTimer = false;
     // The part of a second that the save's count does not hold yet.
-    float fraction = 0;
+    float _realTimer = 0;
     std::string announced = "0";
 };
 
@@ -41,21 +41,21 @@ std::unique_ptr<CardTimerLink> MakeTimerLink() {
 }
 
 void StartTimer() {
-    Shared<Timer>().isRunning = true;
+    Shared<Timer>()._beginTimer = true;
 }
 
 void StopTimer() {
-    Shared<Timer>().isRunning = false;
+    Shared<Timer>()._beginTimer = false;
 }
 
 void SaveTimeSinceStart() {
     auto& timer = Shared<Timer>();
-    if (!timer.isRunning) {
+    if (!timer._beginTimer) {
         return;
     }
-    timer.fraction += Time::Delta();
-    if (timer.fraction > 1) {
-        timer.fraction -= 1;
+    timer._realTimer += Time::Delta();
+    if (timer._realTimer > 1) {
+        timer._realTimer -= 1;
         ++Record().curTimer;
         SetBoxFreeTime();
     }

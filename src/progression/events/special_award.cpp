@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/text_util.h"
+#include "roles/students/student_property.h"
 #include "world/clock/time_manager.h"
 
 namespace marrowfen {
@@ -11,7 +12,7 @@ namespace {
 
 // The buffs of the needs share one badge, and so count as one.
 bool Clash(SpecialAwardType a, SpecialAwardType b) {
-    return a == b || (SpecialAwardDomain::IsOfNeed(a) && SpecialAwardDomain::IsOfNeed(b));
+    return a == b || (NeedOf(a) && NeedOf(b));
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ struct SpecialAwardDomain {
                                    const std::vector<SpecialAwardType>& runningBuffs = {});
 
     bool isBuff() const { return type >= SpecialAwardType::MoneyBuff; }
-    // One of the five that act on a need.
-    static bool IsOfNeed(SpecialAwardType type) { return type >= SpecialAwardType::CleanBuff; }
 
     SpecialAwardType type = SpecialAwardType::Default;
     float value = 0;

@@ -105,12 +105,10 @@ void SpecialBad::GetAward(SpecialAwardType awardType, float value) const {
         } else {
             SpecialBase::GetAward(SpecialAwardType::Money, value);
         }
-    } else if (SpecialAwardDomain::IsOfNeed(awardType)) {
-        const auto need =
-            static_cast<StudentPropertyName>(ToInt(awardType) - ToInt(SpecialAwardType::CleanBuff));
+    } else if (const auto need = NeedOf(awardType)) {
         for (const Ref<Role>& role : _targetRoles) {
             if (auto* student = dynamic_cast<Student*>(role.Get())) {
-                student->PropertyAddByItem(need, value);
+                student->PropertyAddByItem(*need, value);
             }
         }
     } else {

@@ -6,7 +6,6 @@
 #include "data/config/text_manager.h"
 #include "engine/content/fields.h"
 #include "engine/widgets/popup.h"
-#include "engine/widgets/progress_bar.h"
 #include "progression/tasks/task_claim.h"
 #include "progression/tasks/task_manager.h"
 
@@ -30,17 +29,17 @@ void Dress(Button& button, const ButtonLook& look) {
 }  // namespace
 
 void Task::Describe(Fields<Task>& fields) {
-    fields.Field("renWuStr", &Task::_renWuStr).Field("renWuText", &Task::_renWuText);
-    fields.Field("desStr", &Task::_desStr).Field("desText", &Task::_desText);
+    fields.Field("renWuStr", &Task::renWuStr).Field("renWuText", &Task::renWuText);
+    fields.Field("desStr", &Task::desStr).Field("desText", &Task::desText);
     fields.Field("items", &Task::_items);
-    fields.Field("AwardIcons", &Task::_awardIcons).Field("allDone", &Task::_allDone);
+    fields.Field("AwardIcons", &Task::AwardIcons).Field("allDone", &Task::_allDone);
     fields.Action("OnShow", &Task::OnShow).Action("Close", &Task::Close);
 }
 MARROWFEN_COMPONENT(Task);
 
 void Task::OnCreate() {
-    _renWuText->SetText(TextManager::GetString(_renWuStr));
-    _desText->SetText(TextManager::GetString(_desStr));
+    renWuText->SetText(TextManager::GetString(renWuStr));
+    desText->SetText(TextManager::GetString(desStr));
     // The campus goes on behind the pop-up, so a row can become claimable while it is looked at.
     EventManager::OnRefreshTaskUI().Subscribe(this, &Task::RefreshIfOpen);
 }
@@ -53,38 +52,35 @@ void Task::RefreshIfOpen() {
 
 void Task::OnShow() {
     const std::vector<TaskData>& open = TaskManager::instance().OpenTasks();
-    _items.Show(open, [this](RowView row, const TaskData& task) { FillRow(row.GetNode(), task); });
+    _items.Show(open, [this](RowView row, const TaskData& task) { FillRow(row, task); });
     _allDone->SetActive(open.empty());
 }
 
-void Task::FillRow(Node& row, const TaskData& task) {
+void Task::FillRow(RowView row, const TaskData& task) {
     const TaskConfig& config = GameConfigManager::instance().TaskConfig().at(task.id);
     const int target = TaskManager::instance().TaskDic().at(task.id)->targetValue;
-    const Node& detail = row.At("detail_group");
-    detail.At("des").Get<Text>().SetText(TextManager::GetString(config.des));
+    row.SetText("detail_group/des", config.des);
 
-    auto& icon = detail.At("award_group/Image").Get<Image>();
-    icon.SetSprite(_awardIcons.at(ToInt(config.awardType) - 1));
+    auto& icon = row.Get<Image>("detail_group/award_group/Image");
+    icon.SetSprite(AwardIcons.at(ToInt(config.awardType) - 1));
     icon.SetNativeSize();
-    detail.At("award_group/Text").Get<Text>().SetText(TextManager::GetString("text_131"));
-    detail.At("award_group/award_text").Get<Text>().SetText(OneDecimal(config.awardValue));
+    row.SetText("detail_group/award_group/Text", "text_131");
+    row.SetText("detail_group/award_group/award_text", OneDecimal(config.awardValue));
 
-    auto& bar = detail.At("progress_group/progressor").Get<ProgressBar>();
-    bar.SetMax(static_cast<float>(target));
-    bar.SetValue(static_cast<float>(task.value));
-    detail.At("progress_group/progress_target_text")
-        .Get<Text>()
-        .SetText(fmt::format("{}/{}", task.value, target));
+    row.SetProgress("detail_group/progress_group/progressor", static_cast<float>(task.value),
+                    static_cast<float>(target));
+    row.SetText("detail_group/progress_group/progress_target_text",
+                fmt::format("{}/{}", task.value, target));
 
-    auto& button = row.GetInChildren<Button>();
+    auto& button = row.GetNode().GetInChildren<Button>();
     Dress(button, task.value >= target ? kClaim : kGo);
     button.onClick.Set(*this, [this, id = task.id] { OnRowClick(id); });
 }
 
 void Task::OnRowClick(int taskId) {
-    if (ClaimTask(taskId, _items.Content())) {
-        OnShow();
-    } else if (TaskManager::instance().TaskDic().at(taskId)->GotoTarget()) {
+    // A claim refreshes the rows through OnRefreshTaskUI.
+    if (!ClaimTask(taskId, _items.Content()) &&
+        TaskManager::instance().TaskDic().at(taskId)->GotoTarget()) {
         Close();
     }
 }

@@ -23,17 +23,17 @@ public:
 private:
     void OnCreate() override;
 
-    void FillRow(Node& row, const TaskData& task);
+    void FillRow(RowView row, const TaskData& task);
     void OnRowClick(int taskId);
     void RefreshIfOpen();
 
     // The keys and labels of the title (renWu is "task") and of the line beneath it.
-    std::string _renWuStr;
-    std::string _desStr;
-    Ref<Text> _renWuText;
-    Ref<Text> _desText;
+    std::string renWuStr;
+    std::string desStr;
+    Ref<Text> renWuText;
+    Ref<Text> desText;
     // Money, then diamonds.
-    std::vector<Asset<Sprite>> _awardIcons;
+    std::vector<Asset<Sprite>> AwardIcons;
     // Shown once the campus has no task left.
     Ref<Node> _allDone;
     RowList _items;

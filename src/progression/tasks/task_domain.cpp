@@ -64,9 +64,9 @@ public:
     }
 
     std::optional<int> Progress() const override {
-        const auto& buildings = GameDataManager::instance().GetBuildingsData(_buildingId);
+        const auto& buildings = GameDataManager::instance().GetBuildingsData(buildingId);
         if (buildings.empty()) {
-            Log::Error("任务-id:{}没有找到房间 + buildingId: {}", taskId, EnumName(_buildingId));
+            Log::Error("任务-id:{}没有找到房间 + buildingId: {}", taskId, EnumName(buildingId));
             return std::nullopt;
         }
         return std::ranges::count_if(buildings, &BuildingData::IsBuilt);
@@ -74,7 +74,7 @@ public:
 
     bool GotoTarget() const override {
         const Building* building =
-            FirstUnbuilt(GameManager::GetInstance().GetBuildings(_buildingId));
+            FirstUnbuilt(GameManager::GetInstance().GetBuildings(buildingId));
         if (building) {
             Offer(*building);
         }
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    BuildingID _buildingId = Field<BuildingID>(0);
+    BuildingID buildingId = Field<BuildingID>(0);
 };
 
 // Room id, count.
@@ -93,12 +93,12 @@ public:
     }
 
     std::optional<int> Progress() const override {
-        return SumOverRooms(taskId, _roomId, [](const RoomData&) { return 1; });
+        return SumOverRooms(taskId, roomId, [](const RoomData&) { return 1; });
     }
 
     // A room comes after its building and the rooms before it, so those are offered first.
     bool GotoTarget() const override {
-        const Room* wanted = FirstClosedRoom(_roomId);
+        const Room* wanted = FirstClosedRoom(roomId);
         if (!wanted) {
             return false;
         }
@@ -113,7 +113,7 @@ public:
     }
 
 private:
-    RoomID _roomId = Field<RoomID>(0);
+    RoomID roomId = Field<RoomID>(0);
 };
 
 // Room id, item id, count, level.
@@ -125,9 +125,9 @@ public:
 
     std::optional<int> Progress() const override {
         const auto isDone = [this](const ItemData& item) {
-            return item.id == _itemID && item.Lv >= _needLv;
+            return item.id == itemID && item.Lv >= needLv;
         };
-        return SumOverRooms(taskId, _roomID, [&](const RoomData& room) {
+        return SumOverRooms(taskId, roomID, [&](const RoomData& room) {
             return static_cast<int>(std::ranges::count_if(room.items, isDone));
         });
     }
@@ -135,13 +135,13 @@ public:
     bool GotoTarget() const override {
         for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
             const Room& room = item->Parent();
-            if (item->id == _itemID && item->Lv < _needLv && room.id == _roomID && IsOpen(room)) {
+            if (item->id == itemID && item->Lv < needLv && room.id == roomID && IsOpen(room)) {
                 EventManager::OnShowBagUI().BroadCastEvent(room.Parent().id, room.Parent().index,
                                                            room.index, item->index());
                 return true;
             }
         }
-        const Room* unbuilt = FirstClosedRoom(_roomID);
+        const Room* unbuilt = FirstClosedRoom(roomID);
         if (unbuilt) {
             FocusOn(*unbuilt->FocusTransform);
         }
@@ -149,9 +149,9 @@ public:
     }
 
 private:
-    RoomID _roomID = Field<RoomID>(0);
-    ItemID _itemID = Field<ItemID>(1);
-    int _needLv = Field(3);
+    RoomID roomID = Field<RoomID>(0);
+    ItemID itemID = Field<ItemID>(1);
+    int needLv = Field(3);
 };
 
 // Role id, count.
@@ -162,7 +162,7 @@ public:
     }
 
     std::optional<int> Progress() const override {
-        return GameDataManager::instance().GetWorkerNumById(_roleId);
+        return GameDataManager::instance().GetWorkerNumById(roleId);
     }
 
     bool GotoTarget() const override {
@@ -171,7 +171,7 @@ public:
     }
 
 private:
-    RoleID _roleId = Field<RoleID>(0);
+    RoleID roleId = Field<RoleID>(0);
 };
 
 // Item ids parted by "|", count of uses.
@@ -180,16 +180,16 @@ public:
     explicit CompleteEventDomain(const TaskConfig& config) : TaskDomain(config) {
         targetValue = Field(1);
         for (const std::string& id : Split(datas[0], '|')) {
-            _eventItemIDs.push_back(static_cast<ItemID>(Parse<int>(id)));
+            eventItemIDs.push_back(static_cast<ItemID>(Parse<int>(id)));
         }
     }
 
-    bool Counts(ItemID used) const override { return std::ranges::count(_eventItemIDs, used) > 0; }
+    bool Counts(ItemID used) const override { return std::ranges::count(eventItemIDs, used) > 0; }
 
     // To the item most in need of buying or improving.
     bool GotoTarget() const override {
         const Item* lowest = nullptr;
-        for (const ItemID id : _eventItemIDs) {
+        for (const ItemID id : eventItemIDs) {
             for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
                 if (item->id == id && IsOpen(item->Parent()) &&
                     (!lowest || item->Lv < lowest->Lv)) {
@@ -204,7 +204,7 @@ public:
     }
 
 private:
-    std::vector<ItemID> _eventItemIDs;
+    std::vector<ItemID> eventItemIDs;
 };
 
 // Campus id.
@@ -213,7 +213,7 @@ public:
     explicit UnLockMapDomain(const TaskConfig& config) : TaskDomain(config) { targetValue = 1; }
 
     std::optional<int> Progress() const override {
-        return GameDataManager::instance().GetMapData(_targetMapId).isUnLocked;
+        return GameDataManager::instance().GetMapData(targetMapId).isUnLocked;
     }
 
     bool GotoTarget() const override {
@@ -222,7 +222,7 @@ public:
     }
 
 private:
-    MapID _targetMapId = Field<MapID>(0);
+    MapID targetMapId = Field<MapID>(0);
 };
 
 }  // namespace

@@ -10,8 +10,9 @@ void FiniteStateMachine::Update() {
     }
 }
 
-void FiniteStateMachine::TransitionToState(StateName name, StateRequest request, Force force) {
-    if (force == Force::No && !isNeedChangeState(name)) {
+void FiniteStateMachine::TransitionToState(StateName name, StateRequest request,
+                                           Force isForceChange) {
+    if (isForceChange == Force::No && !isNeedChangeState(name)) {
         return;
     }
     _nextRequest = std::move(request);

@@ -18,7 +18,8 @@ public:
 
     // Asks for a switch, which waits for a clip that does not loop. Unless forced, asking for the
     // active state with the same prop does nothing and drops the request.
-    void TransitionToState(StateName name, StateRequest request = {}, Force force = Force::No);
+    void TransitionToState(StateName name, StateRequest request = {},
+                           Force isForceChange = Force::No);
     // Switches at once. With None, the clip that is playing is left alone.
     void ChangeToState(StateName name);
     // The state is active, and has not been asked to leave.

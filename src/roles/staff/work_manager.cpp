@@ -26,10 +26,6 @@ bool IsRecruited(RoleID role) {
     return RowOf(role).isNeedZhaoMu;
 }
 
-int EntriesOf(const BuildingData& building, RoleID role) {
-    return static_cast<int>(std::count(building.workers.begin(), building.workers.end(), role));
-}
-
 int workerPosNumInBuidling(const BuildingData& building, const RoleConfig& role) {
     const auto isPosition = [&items = role.targetItemIds](const ItemData& item) {
         return item.Lv > 0 && std::find(items.begin(), items.end(), item.id) != items.end();
@@ -133,6 +129,10 @@ void Init() {
     EventManager::OnGuYong().Subscribe(&OnGuYong);
     EventManager::OnJieGu().Subscribe(&OnJieGu);
     EventManager::OnJieGuCostHighest().Subscribe(&OnJieGuCostHighest);
+}
+
+int EntriesOf(const BuildingData& building, RoleID role) {
+    return static_cast<int>(std::ranges::count(building.workers, role));
 }
 
 void CheckWorker() {

@@ -126,8 +126,8 @@ void Worker::OnFrame() {
     }
     _pace.Update(*AI, !IsInRoom && IsWorking, [] { return Pace::kWalkSpeed; });
     const TimeManager& clock = TimeManager::GetInstance();
-    if (IsWorking &&
-        clock.GetCurrentHour() >= clock.OpenTimeDic.at(GetScheduleByRoleID(RoleId)).endTime) {
+    // The shift's start counts too: a returning player's clock may have jumped past midnight.
+    if (IsWorking && !clock.IsOpenedSchedule(GetScheduleByRoleID(RoleId), 0)) {
         IsWorking = false;
     }
     Role::OnFrame();

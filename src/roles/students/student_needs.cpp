@@ -25,9 +25,8 @@ NeedValues WithRoomBonuses(NeedValues values, Uid roomUid) {
         CardSystem::GetProperty(GameConfigManager::instance().GetRoomType(room.id));
     AddBonus(values, card.name, card.value);
     const Building& building = room.Parent();
-    if (building.IsBuffed && building.BuffType >= SpecialAwardType::CleanBuff) {
-        const int need = ToInt(building.BuffType) - ToInt(SpecialAwardType::CleanBuff);
-        AddBonus(values, static_cast<StudentPropertyName>(need), building.BuffValue);
+    if (const auto need = NeedOf(building.BuffType); need && building.IsBuffed) {
+        AddBonus(values, *need, building.BuffValue);
     }
     return values;
 }

@@ -56,6 +56,12 @@ int Favour(Name name, const std::vector<Buff>& held) {
 
 }  // namespace
 
+std::optional<Name> NeedOf(SpecialAwardType award) {
+    // Those awards come last, in the order of the needs.
+    const auto need = static_cast<Name>(ToInt(award) - ToInt(SpecialAwardType::CleanBuff));
+    return IsNeed(need) ? std::optional(need) : std::nullopt;
+}
+
 void StudentProperty::SetProperty(const std::vector<float>& values) {
     for (size_t i = 0; i < std::min(values.size(), kValues.size()); ++i) {
         this->*kValues[i] = values[i];

@@ -1,12 +1,16 @@
 // A student's five needs, from 0 to 200, and the states that follow from them. A plain value.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/constants/config.h"
 #include "core/constants/kinds.h"
 
 namespace marrowfen {
+
+// The need that an event's award acts on; none for an award of another kind.
+std::optional<StudentPropertyName> NeedOf(SpecialAwardType award);
 
 struct StudentProperty {
     // Takes as many values as the list has, in the order of the needs.
