@@ -43,7 +43,7 @@ return {
     id = 1,
     name = "马洛芬学院",
     unlocked = true,
-    start_money = 800,
+    start_money = 1100,
     postcard = { "fountain", "oak", "cherry", "pine", "cherry", "oak", "rose_bush" },
     theme = theme,
 

@@ -1,10 +1,10 @@
 -- How an item's first-level figures grow with its level. The pace of the whole game is tuned here;
--- an item's own file only says how it compares with the others.
+-- an item's own file only says how it compares with the others (docs/balance.md).
 local economy = {}
 
 -- Multiples of the first level's figure, one for each level.
-local COST = { 1, 3, 40, 90, 180 }
-local EARNINGS = { 1, 2, 3.2, 4.6, 6.2 }
+local COST = { 1, 6, 60, 90, 135 }
+local EARNINGS = { 1, 2, 3.2, 6, 10 }
 local GAINS = { 1, 1.25, 1.5, 1.75, 2 }
 local CONSTANT = { 1, 1, 1, 1, 1 }
 

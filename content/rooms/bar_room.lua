@@ -3,7 +3,7 @@ return {
     type = "classroom",
     name = "调酒教室",
     description = "摇一摇，摇出一杯毕业作品。",
-    cost = 180000,
+    cost = 140000,
     needs = { "study", "satiety" },
     size = { 26, 24 },
     doors = { 9 },

@@ -3,7 +3,7 @@ return {
     type = "classroom",
     name = "烧烤教室",
     description = "每到上课，隔壁班都无心听讲。",
-    cost = 110000,
+    cost = 90000,
     needs = { "study", "satiety" },
     size = { 26, 24 },
     doors = { 9 },

@@ -3,7 +3,7 @@ return {
     type = "classroom",
     name = "计算机教室",
     description = "全校唯一没人迟到的课。",
-    cost = 20000,
+    cost = 15000,
     needs = { "study", "mood" },
     size = { 26, 24 },
     doors = { 9 },

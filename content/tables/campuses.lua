@@ -7,7 +7,7 @@ return {
     },
     {
         id = 2, name = "马洛芬厨艺学院", des = "煎炒烹炸样样教。这里的作业，是真的可以吃掉。",
-        needStar = 3, unlockCost = 100000,
+        needStar = 3, unlockCost = 50000,
     },
     {
         id = 3, name = "神秘新校区", des = "图纸还在校长的抽屉里，抽屉的钥匙还没找到。敬请期待！",

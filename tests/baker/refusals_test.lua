@@ -2,8 +2,10 @@
 -- fault. Run from the project's root.
 package.path = "content/?.lua;tools/?.lua;" .. package.path
 
-local STEPS = { "cards", "events", "items", "rooms", "tables", "tasks" }
-local CHECKS = { "login_rewards", "room_layouts", "staffing", "tables", "visits" }
+local STEPS = { "campuses", "cards", "events", "items", "rooms", "tables", "tasks" }
+local CHECKS = {
+    "login_rewards", "prices", "room_layouts", "staffing", "tables", "tasks", "visits",
+}
 
 local function find(list, name)
     for _, entry in ipairs(list) do
@@ -74,6 +76,17 @@ local CASES = {
     end,
     ["login_rewards.lua: day 2 names no card"] = function()
         require("tables.login_rewards")[2].card = 999
+    end,
+    -- Only the third dormitory's factors take it over the limit.
+    ["content/rooms: 寝室 comes to cost 15625000 on campus 1"] = function()
+        require("rooms.bedroom").cost = 100000
+    end,
+    ["content/items: 双层床 comes to cost 12150000 on campus 2"] = function()
+        require("items.bed").cost = { 100, 8100000 }
+    end,
+    -- The stars for the second campus have not been earned by then.
+    ["academy.lua: task 50 cannot be done"] = function()
+        require("tasks.academy")[50] = { "", unlock = 2, money = 1 }
     end,
     ["dormitory.lua: water_room must come with the building"] = function()
         require("buildings.dormitory").comes_with = 2

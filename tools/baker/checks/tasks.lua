@@ -1,7 +1,11 @@
 -- Plays each campus's tasks through in order, from the initial save, and refuses one that needs
--- something the campus lacks or that no task before it has asked for.
+-- something the campus lacks or that no task before it has asked for. So the tasks alone earn the
+-- stars that the next campus needs.
 local catalogue = require("baker.catalogue")
+local economy = require("lib.economy")
 local ids = require("lib.ids")
+
+local MOST_STARS = 5
 
 local function copy(value)
     if type(value) ~= "table" then
@@ -71,6 +75,19 @@ local function build_next_room(campus, id)
     return false
 end
 
+local function stars(campus)
+    local levels, top_levels = 0, 0
+    for _, item in ipairs(open_items(campus, function() return true end)) do
+        levels = levels + item.Lv
+    end
+    for _, building in ipairs(campus.buildings) do
+        for _, room in ipairs(building.rooms) do
+            top_levels = top_levels + #room.items * economy.TOP_LEVEL
+        end
+    end
+    return MOST_STARS * levels / top_levels
+end
+
 local function is_visited(item_key, room)
     for _, use in ipairs(room.visit and room.visit.uses or {}) do
         if use[1] == item_key then
@@ -124,8 +141,9 @@ local DOERS = {
     graduate = function(campus)
         return #open_rooms(campus, function(room) return room.type == "classroom" end) > 0
     end,
-    unlock = function(_, task, baker)
-        return by_id(baker.resources["Config/mapConfig"])[task.unlock] ~= nil
+    unlock = function(campus, task, baker)
+        local wanted = by_id(baker.resources["Config/mapConfig"])[task.unlock]
+        return wanted and stars(campus) >= wanted.needStar
     end,
 }
 

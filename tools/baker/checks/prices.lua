@@ -1,0 +1,51 @@
+-- Refuses a price that the game's money, a 32-bit real, could not count up to in whole coins.
+local ids = require("lib.ids")
+
+local DEAREST = 10000000
+-- The factors that the game puts on the tables' prices.
+local PER_CAMPUS, PER_BEDROOM, PER_DORMITORY = 1.5, 2.5, 5
+
+local function by_id(baker, name)
+    local rows = {}
+    for _, row in ipairs(baker.resources["Config/" .. name]) do
+        rows[row.id] = row
+    end
+    return rows
+end
+
+local function check_campus(baker, campus, check)
+    local buildings, rooms = by_id(baker, "buildingConfig"), by_id(baker, "roomConfig")
+    local items = by_id(baker, "itemConfig")
+    local earlier = {}
+    for _, building in ipairs(campus.buildings) do
+        check("buildings", buildings[building.id], buildings[building.id].cost)
+        local index, bedrooms = earlier[building.id] or 0, 0
+        earlier[building.id] = index + 1
+        for _, room in ipairs(building.rooms) do
+            local price = rooms[room.id].cost
+            if rooms[room.id].type == ids.room_type.bedroom then
+                price = price * PER_BEDROOM ^ (bedrooms - 1) * PER_DORMITORY ^ index
+                bedrooms = bedrooms + 1
+            end
+            check("rooms", rooms[room.id], price)
+            for _, item in ipairs(room.items) do
+                for _, level in ipairs(items[item.id].datachangearray) do
+                    check("items", items[item.id], level.cost * PER_CAMPUS ^ (campus.id - 1))
+                end
+            end
+        end
+    end
+end
+
+return function(baker)
+    local refused = {}
+    for _, campus in ipairs(baker.resources["Config/initSaveConfig"].maps) do
+        check_campus(baker, campus, function(folder, row, price)
+            if price > DEAREST and not refused[row] then
+                refused[row] = true
+                baker.complain("content/" .. folder, "%s comes to cost %.0f on campus %d", row.name,
+                    price, campus.id)
+            end
+        end)
+    end
+end
