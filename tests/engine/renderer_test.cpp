@@ -97,6 +97,50 @@ TEST_F(RendererTest, AShadowFollowsItsCasterAndIsRedrawnOnlyWhenItMust) {
     EXPECT_LT(Brightness(Seen(away + shade)), Brightness(Seen(away + sunny)) - 0.1F);
 }
 
+TEST_F(RendererTest, ShadowsDrawnAStripAtATimeKeepUpWithTheViewAndItsCasters) {
+    const auto draw = [this] { return Shared<Renderer>().DrawToPicture(picture, Quality::Fast); };
+    const auto hasShadow = [this](Vec3 at) {
+        return Brightness(Seen(at + shade)) < Brightness(Seen(at + sunny)) - 0.1F;
+    };
+    Node& eye = camera->GetNode();
+    const Vec3 start = eye.Position();
+    for (const Vec3 step : {Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-6, 0, 6)}) {
+        for (int frame = 0; frame < 40; ++frame) {
+            eye.SetPosition(eye.Position() + step);
+            const Vec3 middle = eye.Position() - start;
+            Node& block = Block(middle).GetNode();
+            draw();
+            ASSERT_TRUE(hasShadow(middle)) << frame;
+            block.SetActive(false);
+            draw();
+            ASSERT_FALSE(hasShadow(middle)) << frame;
+        }
+    }
+
+    const Vec3 middle = eye.Position() - start;
+    Block(middle);
+    camera->SetOrthographicSize(11);
+    int framesOfWork = 0;
+    while (draw().shadowsRedrawn) {
+        EXPECT_TRUE(hasShadow(middle));
+        ASSERT_LT(++framesOfWork, 20);
+    }
+    EXPECT_GT(framesOfWork, 2);
+}
+
+TEST_F(RendererTest, FromAfarSmallRoundThingsHaveFewerSidesAndOnlyWhatIsInViewIsDrawn) {
+    Resources::Provide("Posts", Json::Parse(R"({"pieces": [
+        {"profile": [0.3, 0, 0.3, 2], "sides": 16, "color": "#0000FF"},
+        {"profile": [0.3, 0, 0.3, 2], "sides": 16, "at": [30, 0, 30], "color": "#0000FF"}]})"));
+    Build(R"({"components": [{"type": "MeshRenderer", "model": "Posts"}]})");
+    constexpr int kFloor = 2;
+    camera->SetOrthographicSize(5);
+    EXPECT_NEAR(Draw().triangles - kFloor, 16, 2);
+    camera->SetOrthographicSize(15);
+    EXPECT_NEAR(Draw().triangles - kFloor, 4, 2);
+    EXPECT_GT(Seen({0, 1, 0}).b, Seen({0, 1, 0}).r + 0.3F);
+}
+
 TEST_F(RendererTest, NightPulseAndGreenShowInThePicture) {
     MeshRenderer& block = Block();
     Draw();

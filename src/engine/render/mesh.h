@@ -34,6 +34,8 @@ struct Mesh {
         std::vector<Vertex> vertices;
         std::vector<Triangle> triangles;
         Box bounds;
+        // The same shape from afar: small round things have fewer sides, small bevels are square.
+        std::vector<Triangle> roughTriangles;
     };
 
     // Round all the parts, as though they had no bones.

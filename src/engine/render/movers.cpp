@@ -13,6 +13,7 @@ constexpr uint32_t kBlobSides = 8;
 // The dark middle and the faded rim, as shares of the blob's size.
 constexpr float kBlobCore = 0.32F;
 constexpr float kBlobRim = 0.62F;
+constexpr float kBlobPeak = 0.5F;
 // Clear of rugs and paving.
 constexpr float kBlobLift = 0.16F;
 
@@ -31,14 +32,21 @@ Mesh::Part MakeBlob() {
             blob.triangles.push_back({{0, core, next}, kUp});
         }
     }
+    // From afar, a fan that fades from the middle.
+    const auto middle = static_cast<uint32_t>(blob.vertices.size());
+    blob.vertices.push_back({Vec3(0), Vec3(0), kBlobColor.WithAlpha(kBlobPeak)});
+    for (uint32_t side = 0; side < kBlobSides; ++side) {
+        blob.roughTriangles.push_back({{middle, 2 * side + 1, (2 * side + 3) % middle}, kUp});
+    }
     return blob;
 }
 
 }  // namespace
 
-void Movers::Begin(const View& view, bool withDetail) {
+void Movers::Begin(const View& view, bool inFull) {
     _view = view;
-    _withDetail = withDetail;
+    _withDetail = inFull || view.ShowsDetail();
+    _isRough = !inFull && view.IsRough();
     _used = 0;
 }
 
@@ -64,7 +72,7 @@ void Movers::Add(const Mesh::Part& part, const Mat4& matrix, const Shading& shad
     const bool isOpaque = !part.isTranslucent && shading.color.a >= 1 && tint.a >= 1;
     Batch& batch = BatchFor(shading, isOpaque ? Layer::Opaque : Layer::Translucent);
     PartPlacer placer(part, matrix, _view.Sight(), tint, batch.vertices);
-    for (const Mesh::Triangle& triangle : part.triangles) {
+    for (const Mesh::Triangle& triangle : placer.Triangles(_isRough)) {
         if (placer.FacesEye(triangle)) {
             placer.Add(triangle, batch.indices);
         }

@@ -13,8 +13,8 @@ class ParticleSystem;
 
 class Movers {
 public:
-    // Forgets the last picture's.
-    void Begin(const View& view, bool withDetail);
+    // Forgets the last picture's. Unless `inFull`, a far view gets less detail and rough shapes.
+    void Begin(const View& view, bool inFull);
     void Add(const Mesh::Part& part, const Mat4& matrix, const Shading& shading, Color tint = {});
     void Add(const ParticleSystem& system);
     // A soft patch of shade, `size` wide and deep, on the ground of something placed by `matrix`.
@@ -37,6 +37,7 @@ private:
 
     View _view;
     bool _withDetail = true;
+    bool _isRough = false;
     // Those beyond `_used` are kept for their memory.
     std::vector<Batch> _batches;
     size_t _used = 0;

@@ -24,6 +24,12 @@ public:
         _placed.assign(part.vertices.size(), kUnplaced);
     }
 
+    // A part that is much enlarged would show its rough triangles for what they are.
+    const std::vector<Mesh::Triangle>& Triangles(bool rough) const {
+        return rough && glm::length(_axes[0]) < kMostRoughScale ? _part.roughTriangles
+                                                                : _part.triangles;
+    }
+
     bool FacesEye(const Mesh::Triangle& triangle) const {
         return glm::dot(triangle.normal, _localSight) <= 0;
     }
@@ -35,7 +41,10 @@ public:
         indices.push_back(Place(triangle.corners[_isMirrored ? 1 : 2]));
     }
 
+    Vec3 Position(uint32_t placedIndex) const { return _vertices[placedIndex].position; }
+
 private:
+    static constexpr float kMostRoughScale = 1.5F;
     static constexpr uint32_t kUnplaced = UINT32_MAX;
 
     uint32_t Place(uint32_t index) {

@@ -9,7 +9,7 @@
 #include "engine/render/drawables.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/shadow_map.h"
+#include "engine/render/shadows.h"
 #include "engine/render/stage.h"
 #include "engine/scene/runtime.h"
 
@@ -44,6 +44,13 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// Software GL shades pixels on its other threads while this one goes on to the next triangles.
+void StartPixels(Quality quality) {
+    if (quality == Quality::Fast) {
+        glFlush();
+    }
+}
+
 void ReadyForOverlay() {
     SurfaceShader::SetLayer(Layer::Translucent);
     glDisable(GL_CULL_FACE);
@@ -64,7 +71,7 @@ struct Renderer::Passes {
     Scenery scenery;
     Movers movers;
     Movers screenMovers;
-    ShadowMap shadows;
+    Shadows shadows;
     SurfaceShader fastShader{SurfaceShader::Shadows::Plain};
     SurfaceShader fineShader{SurfaceShader::Shadows::Soft};
     SurfaceShader screenShader{SurfaceShader::Shadows::None};
@@ -114,7 +121,7 @@ FrameStats Renderer::Draw(unsigned framebuffer, Quality quality) {
     const Camera* camera = Camera::Shown();
     const View view = camera ? camera->GetView() : View();
     if (camera) {
-        PrepareWorld(view, stats);
+        PrepareWorld(view, quality, stats);
     }
     const bool isSmoothed = camera && quality == Quality::Fine;
     const glm::ivec2 size(ScreenPixels());
@@ -132,31 +139,26 @@ FrameStats Renderer::Draw(unsigned framebuffer, Quality quality) {
     return stats;
 }
 
-void Renderer::PrepareWorld(const View& view, FrameStats& stats) {
+void Renderer::PrepareWorld(const View& view, Quality quality, FrameStats& stats) {
     Passes& passes = *_passes;
-    passes.movers.Begin(view, view.ShowsDetail());
+    passes.movers.Begin(view, false);
     passes.stage.Gather(view, passes.scenery, passes.movers);
     AddParticles(passes.movers, false);
-
-    const Vec3 sun = Normalized(Sun::Current().direction);
-    stats.shadowsRedrawn = passes.scenery.TakeShadowChange(passes.shadows.SunView()) ||
-                           !passes.shadows.Serves(view, sun);
-    if (stats.shadowsRedrawn) {
-        passes.shadows.BeginDrawing(view, sun);
-        passes.scenery.DrawCasters(passes.shadows.SunView(), view, stats);
-    }
+    passes.shadows.Update(passes.scenery, view, quality, stats);
 }
 
 void Renderer::DrawWorld(const View& view, Quality quality, FrameStats& stats) {
     Passes& passes = *_passes;
     SurfaceShader& shader = quality == Quality::Fine ? passes.fineShader : passes.fastShader;
-    shader.Begin(view, Sun::Current(), &passes.shadows);
+    shader.Begin(view, Sun::Current(), &passes.shadows.Map());
     SurfaceShader::SetLayer(Layer::Opaque);
-    passes.movers.Draw(Layer::Opaque, shader, stats);
     passes.scenery.Draw(Layer::Opaque, view, shader, stats);
+    StartPixels(quality);
+    passes.movers.Draw(Layer::Opaque, shader, stats);
     SurfaceShader::SetLayer(Layer::Translucent);
     passes.scenery.Draw(Layer::Translucent, view, shader, stats);
     passes.movers.Draw(Layer::Translucent, shader, stats);
+    StartPixels(quality);
 
     for (Overlay* overlay : _overlays) {
         ReadyForOverlay();

@@ -47,7 +47,7 @@ private:
 
     Passes& GetPasses();
     FrameStats Draw(unsigned framebuffer, Quality quality);
-    void PrepareWorld(const View& view, FrameStats& stats);
+    void PrepareWorld(const View& view, Quality quality, FrameStats& stats);
     void DrawWorld(const View& view, Quality quality, FrameStats& stats);
     void DrawScreen(Vec2 pixels, FrameStats& stats);
 

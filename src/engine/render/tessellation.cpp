@@ -4,12 +4,23 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <optional>
 
 #include "engine/content/fields.h"
 #include "engine/render/primitives.h"
 
 namespace marrowfen {
 namespace {
+
+struct RoughSides {
+    float upToRadius;
+    int sides;
+};
+
+// Each moves an outline by about a tenth of a unit, which in a rough view is a pixel at most.
+constexpr std::array<RoughSides, 5> kRoughSides = {
+    {{0.12F, 3}, {0.32F, 4}, {0.75F, 6}, {1, 8}, {1.6F, 10}}};
+constexpr float kRoughBevel = 0.2F;
 
 template <class T>
 T Optional(const Json& piece, std::string_view key, T otherwise = {}) {
@@ -33,16 +44,44 @@ std::vector<Vec2> OutlineOf(const Json& piece) {
     return Pairs(piece["outline"]);
 }
 
-Surface SurfaceOfPiece(const Json& piece) {
+// A piece's surface, and its rough one where that differs.
+using Surfaces = std::pair<Surface, std::optional<Surface>>;
+
+Surfaces SurfacesOf(Lathe lathe, float scale) {
+    float radius = 0;
+    for (const Vec2 point : lathe.profile) {
+        radius = std::max(radius, point.x * scale);
+    }
+    Surfaces surfaces{SurfaceOf(lathe), std::nullopt};
+    const auto step = std::ranges::lower_bound(kRoughSides, radius, {}, &RoughSides::upToRadius);
+    if (step != kRoughSides.end() && step->sides < lathe.sides && lathe.arc == 0) {
+        lathe.sides = step->sides;
+        surfaces.second = SurfaceOf(lathe);
+    }
+    return surfaces;
+}
+
+Surfaces SurfacesOf(Prism prism, float scale) {
+    Surfaces surfaces{SurfaceOf(prism), std::nullopt};
+    if (prism.bevel > 0 && prism.bevel * scale <= kRoughBevel) {
+        prism.bevel = 0;
+        surfaces.second = SurfaceOf(prism);
+    }
+    return surfaces;
+}
+
+Surfaces SurfacesOfPiece(const Json& piece, float scale) {
     const bool solid = Optional<bool>(piece, "solid");
     if (const Json* profile = piece.Find("profile")) {
-        return SurfaceOf(Lathe{Pairs(*profile), piece["sides"].AsInt(),
-                               Optional<float>(piece, "arc"), Optional<bool>(piece, "faceted"),
-                               solid});
+        return SurfacesOf(
+            Lathe{Pairs(*profile), piece["sides"].AsInt(), Optional<float>(piece, "arc"),
+                  Optional<bool>(piece, "faceted"), solid},
+            scale);
     }
-    return SurfaceOf(Prism{OutlineOf(piece), piece["height"].AsFloat(),
-                           Optional<float>(piece, "bevel"), Optional(piece, "taper", Vec2(1)),
-                           solid});
+    return SurfacesOf(
+        Prism{OutlineOf(piece), piece["height"].AsFloat(), Optional<float>(piece, "bevel"),
+              Optional(piece, "taper", Vec2(1)), solid},
+        scale);
 }
 
 glm::mat3 AxesOf(const Json& piece) {
@@ -95,7 +134,7 @@ Mesh::Part& PartFor(Mesh& mesh, const Json& piece, bool isTranslucent) {
     }
     constexpr float kFar = std::numeric_limits<float>::max();
     return mesh.parts.emplace_back(
-        Mesh::Part{bone, isDetail, isTranslucent, {}, {}, {Vec3(kFar), Vec3(-kFar)}});
+        Mesh::Part{bone, isDetail, isTranslucent, {}, {}, {Vec3(kFar), Vec3(-kFar)}, {}});
 }
 
 // Orders the corners so that the cross product of the first two edges points outwards.
@@ -110,30 +149,46 @@ Mesh::Triangle Wound(std::array<uint32_t, 3> corners, const std::vector<Mesh::Ve
     return {corners, normal};
 }
 
-void AddPiece(Mesh& mesh, const Json& piece, Color color) {
-    const Surface surface = SurfaceOfPiece(piece);
-    const glm::mat3 axes = AxesOf(piece);
-    if (glm::determinant(axes) == 0) {
-        return;
-    }
+// Adds the surface's vertices to the part, and gives its triangles.
+std::vector<Mesh::Triangle> Place(const Surface& surface, const Json& piece, const glm::mat3& axes,
+                                  Color color, Mesh::Part& part) {
     const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
     const Vec3 at = Optional(piece, "at", Vec3(0));
-    const bool glows = Optional<bool>(piece, "glow");
-
-    Mesh::Part& part = PartFor(mesh, piece, color.a < 1);
     const auto first = static_cast<uint32_t>(part.vertices.size());
     for (const Surface::Point& point : surface.points) {
-        const Vec3 position = axes * point.position + at;
         const Vec3 normal = Normalized(normalAxes * Normalized(point.normal));
-        part.vertices.push_back({position, normal, color});
-        part.bounds = part.bounds.Joined({position, position});
+        part.vertices.push_back({axes * point.position + at, normal, color});
     }
+    std::vector<Mesh::Triangle> triangles;
+    triangles.reserve(surface.triangles.size());
     for (const auto& [a, b, c] : surface.triangles) {
-        part.triangles.push_back(Wound({first + a, first + b, first + c}, part.vertices));
+        triangles.push_back(Wound({first + a, first + b, first + c}, part.vertices));
     }
+    const bool glows = Optional<bool>(piece, "glow");
     for (size_t i = first; glows && i < part.vertices.size(); ++i) {
         part.vertices[i].normal = Vec3(0);
     }
+    return triangles;
+}
+
+void AddPiece(Mesh& mesh, const Json& piece, Color color) {
+    const glm::mat3 axes = AxesOf(piece);
+    const auto [surface, roughSurface] =
+        SurfacesOfPiece(piece, std::max(glm::length(axes[0]), glm::length(axes[2])));
+    if (glm::determinant(axes) == 0) {
+        return;
+    }
+    Mesh::Part& part = PartFor(mesh, piece, color.a < 1);
+    const size_t first = part.vertices.size();
+    std::vector<Mesh::Triangle> triangles = Place(surface, piece, axes, color, part);
+    part.triangles.insert(part.triangles.end(), triangles.begin(), triangles.end());
+    for (size_t i = first; i < part.vertices.size(); ++i) {
+        part.bounds = part.bounds.Joined({part.vertices[i].position, part.vertices[i].position});
+    }
+    if (roughSurface) {
+        triangles = Place(*roughSurface, piece, axes, color, part);
+    }
+    part.roughTriangles.insert(part.roughTriangles.end(), triangles.begin(), triangles.end());
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 // An orthographic view reaches behind its camera too, so that zooming out never cuts the ground.
 constexpr float kOrthographicReach = 1000;
 constexpr float kDetailHalfHeight = 62;
+// A wide window takes in much more at the same zoom.
+constexpr float kDetailHalfWidth = 90;
+constexpr float kRoughPixelsToAUnit = 11;
 constexpr float kNear = 0.5F;
 constexpr float kFar = 600;
 
@@ -34,7 +37,11 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, Vec2 pix
 }
 
 bool View::ShowsDetail() const {
-    return halfHeight <= kDetailHalfHeight;
+    return halfHeight <= kDetailHalfHeight && halfHeight * pixels.x / pixels.y <= kDetailHalfWidth;
+}
+
+bool View::IsRough() const {
+    return pixels.y < 2 * halfHeight * kRoughPixelsToAUnit;
 }
 
 bool View::MayShow(const Box& box) const {

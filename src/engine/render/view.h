@@ -17,6 +17,8 @@ struct View {
     Vec3 Sight() const { return IsOrthographic() ? Forward() : Vec3(0); }
     // Whether it is close enough for the pieces marked as detail.
     bool ShowsDetail() const;
+    // Whether it is far enough for the rough triangles of a mesh to pass for the true ones.
+    bool IsRough() const;
     // False only when none of the box can be in the picture.
     bool MayShow(const Box& box) const;
 

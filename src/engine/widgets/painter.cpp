@@ -13,6 +13,8 @@ namespace {
 constexpr float kLargestPicture = 1400;
 // Glyph sizes and outlines are told apart to this share of a pixel.
 constexpr float kGlyphSteps = 4;
+// A crowd wears hundreds of bars thinner than this many pixels, which need no slicing across.
+constexpr float kThinBar = 10;
 
 // A convex shape with room for every corner that a fill and a mask can add to a quad.
 class Polygon {
@@ -22,11 +24,12 @@ public:
         Vec2 uv;
     };
 
-    Polygon(const Box2& box, const Box2& area)
-        : _corners{{{{box.min, 0}, {area.min.x, area.max.y}},
-                    {{box.max.x, box.min.y, 0}, area.max},
-                    {{box.max, 0}, {area.max.x, area.min.y}},
-                    {{box.min.x, box.max.y, 0}, area.min}}} {}
+    Polygon(const Box2& box, const Box2& area) {
+        _corners[0] = {{box.min, 0}, {area.min.x, area.max.y}};
+        _corners[1] = {{box.max.x, box.min.y, 0}, area.max};
+        _corners[2] = {{box.max, 0}, {area.max.x, area.min.y}};
+        _corners[3] = {{box.min.x, box.max.y, 0}, area.min};
+    }
 
     // Keeps what lies on the side of `point` that `normal` points to.
     void Keep(Vec2 point, Vec2 normal) {
@@ -78,7 +81,7 @@ private:
 
 // Hands on the parts of the polygon that the brush's fill uncovers.
 template <class Visit>
-void ForEachFilled(Polygon polygon, const Brush& brush, const Box2& whole, Visit visit) {
+void ForEachFilled(Polygon&& polygon, const Brush& brush, const Box2& whole, Visit visit) {
     const Vec2 reach = whole.Size() * brush.fill;
     if (brush.fill >= 1) {
         visit(polygon);
@@ -115,6 +118,11 @@ std::array<uint8_t, 4> PremultipliedBytes(Color color) {
 // Along one axis: where the three bands of a sliced sprite begin and end.
 std::array<float, 4> Bands(float min, float max, float outside, float inside) {
     return {min - outside, min + inside, max - inside, max + outside};
+}
+
+// The middle band takes it all.
+std::array<float, 4> WithoutEnds(const std::array<float, 4>& bands) {
+    return {bands.front(), bands.front(), bands.back(), bands.back()};
 }
 
 }  // namespace
@@ -201,9 +209,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Box2& box, const Brush& bru
     const Vec2 texel(1.0F / Atlas::kPageSize);
     const Box2 body = entry.area.Grown(-entry.offset * texel);
     const auto xs = Bands(shown.min.x, shown.max.x, margin.x, edge.x);
-    const auto ys = Bands(shown.min.y, shown.max.y, margin.y, edge.y);
     const auto us = Bands(body.min.x, body.max.x, entry.offset.x * texel.x, slice.x * texel.x);
-    const auto vs = Bands(body.min.y, body.max.y, entry.offset.y * texel.y, slice.y * texel.y);
+    auto ys = Bands(shown.min.y, shown.max.y, margin.y, edge.y);
+    auto vs = Bands(body.min.y, body.max.y, entry.offset.y * texel.y, slice.y * texel.y);
+    if (shown.Size().y * density < kThinBar && shown.Size().y <= pictured.y) {
+        ys = WithoutEnds(ys);
+        vs = WithoutEnds(vs);
+    }
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {
             AddQuad({{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}},
