@@ -12,7 +12,6 @@
 namespace marrowfen {
 namespace {
 
-constexpr const char* kMusicGroup = "Music";
 constexpr const char* kSoundGroup = "Sound";
 constexpr float kOffDecibels = -100;
 constexpr float kFadeStep = 0.02F;
@@ -62,11 +61,11 @@ bool AudioManager::IsSwitchedOn(const char* key) {
 }
 
 void AudioManager::SetMusicSetting(bool isOn) {
-    Shared<AudioMixer>().SetGroupDecibels(kMusicGroup, isOn ? 0 : kOffDecibels);
+    Shared<AudioMixer>().SetParameter("MusicVolume", isOn ? 0 : kOffDecibels);
 }
 
 void AudioManager::SetSoundSetting(bool isOn) {
-    Shared<AudioMixer>().SetGroupDecibels(kSoundGroup, isOn ? 0 : kOffDecibels);
+    Shared<AudioMixer>().SetParameter("SoundVolume", isOn ? 0 : kOffDecibels);
 }
 
 AudioSource* AudioManager::MusicSource() {

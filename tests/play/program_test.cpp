@@ -159,6 +159,8 @@ TEST_F(ProgramPlayTest, WhatItCannotRunWithIsToldInOneLineAndLeavesTheProfileAlo
     fs::copy(AssetsBesideProgram(), copy / "assets", fs::copy_options::recursive);
     fs::resize_file(copy / "assets/Scenes/2.json", 1000);
     ExpectRefusal(Game(), "Scenes/2. is damaged");
+    fs::resize_file(copy / "assets/Audio/HeiYe.wav", 1000);
+    ExpectRefusal(Game(), "HeiYe.wav is missing or damaged");
 }
 
 }  // namespace

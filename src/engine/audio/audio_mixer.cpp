@@ -8,12 +8,20 @@
 namespace marrowfen {
 namespace {
 
+constexpr std::string_view kVolumeSuffix = "Volume";
 constexpr float kSilentDecibels = -80;
 // Placed sounds together are never louder than this many at full volume.
 constexpr float kCrowdLimit = 1.5F;
 constexpr float kWidestPan = 0.7F;
 
 }  // namespace
+
+void AudioMixer::SetParameter(std::string_view name, float decibels) {
+    if (!name.ends_with(kVolumeSuffix)) {
+        Fail("the mixer has no parameter \"{}\"", name);
+    }
+    _decibels[std::string(name.substr(0, name.size() - kVolumeSuffix.size()))] = decibels;
+}
 
 float AudioMixer::GroupDecibels(const std::string& group) const {
     const auto entry = _decibels.find(group);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/runtime.h"
@@ -19,8 +20,9 @@ public:
     void SetDevice(std::unique_ptr<AudioDevice> device) { _device = std::move(device); }
     AudioDevice* Device() const { return _device.get(); }
 
-    // 0 leaves a group as it is; -80 and below silence it.
-    void SetGroupDecibels(const std::string& group, float decibels) { _decibels[group] = decibels; }
+    // Each group has a parameter, its name followed by "Volume": 0 leaves the group as it is, and
+    // -80 and below silence it. Fails on a name of another form.
+    void SetParameter(std::string_view name, float decibels);
     float GroupDecibels(const std::string& group) const;
     // Over everything, 0 to 1.
     void SetVolume(float volume) { _volume = volume; }

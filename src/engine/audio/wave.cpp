@@ -43,18 +43,29 @@ Header HeaderOf(int channels, int rate, size_t dataBytes) {
     return header;
 }
 
+// Fails unless the header is one of ours and tells the file's true length.
+Header ReadHeader(std::istream& in, const std::string& file) {
+    Header header;
+    in.read(reinterpret_cast<char*>(&header), sizeof header);
+    if (!in || header.channels < 1 || header.channels > 2 ||
+        header != HeaderOf(header.channels, static_cast<int>(header.rate),
+                           std::filesystem::file_size(file) - sizeof header)) {
+        Fail("the sound {} is missing or damaged", file);
+    }
+    return header;
+}
+
 }  // namespace
+
+void Wave::Check(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    ReadHeader(in, file);
+}
 
 Wave Wave::Read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    Header header;
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
+    const Header header = ReadHeader(in, file);
     Wave wave{header.channels, static_cast<int>(header.rate)};
-    if (!in || wave.channels < 1 || wave.channels > 2 ||
-        header !=
-            HeaderOf(wave.channels, wave.rate, std::filesystem::file_size(file) - sizeof header)) {
-        Fail("the sound {} is missing or damaged", file);
-    }
     wave.samples.resize(header.dataBytes / sizeof(int16_t));
     in.read(reinterpret_cast<char*>(wave.samples.data()),
             static_cast<std::streamsize>(wave.samples.size() * sizeof(int16_t)));

@@ -15,6 +15,8 @@ struct Wave {
 
     // Reads what Write writes, and fails on anything else.
     static Wave Read(const std::string& file);
+    // Fails as Read would, without reading the samples.
+    static void Check(const std::string& file);
     void Write(const std::string& file) const;
 };
 

@@ -3,7 +3,8 @@
 
 namespace marrowfen {
 
-// Fails, naming it, on the first resource of the baker's index that is missing or damaged.
+// Fails, naming it, on the first resource of the baker's index that is missing or damaged. A clip's
+// samples count as part of it.
 void CheckContent();
 
 }  // namespace marrowfen
