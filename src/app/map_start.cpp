@@ -46,7 +46,7 @@ Routine InitCanvas() {
     TaskManager::instance().ResetTask();
     AdsManager::GetInstance().ResetPosition();
     EventManager::OnResetUI().BroadCastEvent();
-    Links().staffing->CheckWorker();
+    Staffing().CheckWorker();
     Routine specialEvents = SpecialEvent();
     co_await specialEvents;
 }
@@ -78,7 +78,7 @@ Routine CreateCurMapRubbish(GameManager& manager) {
 
 }  // namespace
 
-void MapStart::StartRoutines(GameManager& manager) {
+void MapRoutines::StartRoutines(GameManager& manager) {
     manager.Start(InitCanvas());
     manager.Start(GameHeart());
     manager.Start(FirstOpenSevenLoginUI());

@@ -6,7 +6,7 @@
 
 namespace marrowfen {
 
-class MapStart final : public MapStartLink {
+class MapRoutines final : public MapStartLink {
 public:
     void StartRoutines(GameManager& manager) override;
 };

@@ -27,7 +27,7 @@ public:
     }
 };
 
-class Staffing final : public StaffingLink {
+class WorkManagerLink final : public StaffingLink {
 public:
     void CheckWorker() override { WorkManager::CheckWorker(); }
 };
@@ -35,14 +35,14 @@ public:
 }  // namespace
 
 void ConnectLayers() {
-    ConnectCampus(std::make_unique<WorldCampusLink>());
-    ConnectGameClock(std::make_unique<GameClockLink>());
-    ConnectTutorial(GuideManager::MakeLink());
-    Links().mapStart = std::make_unique<MapStart>();
-    Links().tasks = TaskManager::MakeLink();
-    Links().cardTimer = CardSystem::MakeTimerLink();
-    Links().specialEvents = SpecialEventManager::MakeLink();
-    Links().staffing = std::make_unique<Staffing>();
+    CampusLink::Connect(std::make_unique<WorldCampusLink>());
+    ClockLink::Connect(std::make_unique<GameClockLink>());
+    TutorialLink::Connect(GuideManager::MakeLink());
+    MapStartLink::Connect(std::make_unique<MapRoutines>());
+    TaskLink::Connect(TaskManager::MakeLink());
+    CardTimerLink::Connect(CardSystem::MakeTimerLink());
+    SpecialEventLink::Connect(SpecialEventManager::MakeLink());
+    StaffingLink::Connect(std::make_unique<WorkManagerLink>());
     WorkManager::Init();
 }
 

@@ -21,6 +21,21 @@ public:
     // Never searches and never creates.
     static bool HasInstance() { return static_cast<bool>(Stored()); }
 
+    // The instance is absent at once, though its node lasts until the end of the frame.
+    static void DestroyInstance() {
+        if (HasInstance()) {
+            Stored()->DestroySelf();
+        }
+    }
+    static void ClearDestroy() { DestroyInstance(); }
+    void DestroySelf() {
+        if (Stored() == static_cast<T*>(this)) {
+            Stored() = nullptr;
+        }
+        GetNode().SetActive(false);
+        GetNode().Destroy();
+    }
+
 protected:
     static Ref<T>& Stored() { return Shared<Slot>().instance; }
 
@@ -36,8 +51,7 @@ protected:
     bool Adopt() {
         T* self = static_cast<T*>(this);
         if (Stored() && Stored() != self) {
-            SetEnabled(false);
-            GetNode().Destroy();
+            DestroySelf();
             return false;
         }
         Stored() = self;

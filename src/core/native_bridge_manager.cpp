@@ -1,11 +1,23 @@
 #include "core/native_bridge_manager.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen::NativeBridgeManager {
+namespace {
+
+constexpr std::array adParam{
+    std::pair(2, "60,10,3,0.08,0.45"),  // the car
+    std::pair(3, "120,2,5,0.06,0.4"),   // lack of money
+    std::pair(4, "60,10,3,0.08,0.45"),  // the schoolmaster
+};
+
+}  // namespace
 
 std::string getChannel() {
     return Shared<Settings>().Text("channel", "desktop");
@@ -36,15 +48,12 @@ void SendStatEvent(std::string_view eventName) {
 }
 
 std::string GetAdParam(int type) {
-    constexpr int kCar = 2;
-    constexpr int kLackMoney = 3;
-    constexpr int kSchoolmaster = 4;
-    switch (type) {
-        case kCar:
-        case kSchoolmaster: return "60,10,3,0.08,0.45";
-        case kLackMoney: return "120,2,5,0.06,0.4";
-        default: Fail("advert location {} has no tuning", type);
+    for (const auto& [location, tuning] : adParam) {
+        if (location == type) {
+            return tuning;
+        }
     }
+    Fail("advert location {} has no tuning", type);
 }
 
 }  // namespace marrowfen::NativeBridgeManager

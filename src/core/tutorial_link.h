@@ -2,16 +2,13 @@
 // none connected, the game behaves as if the player had finished it.
 #pragma once
 
-#include <memory>
-
 #include "core/constants/kinds.h"
+#include "core/upward_link.h"
 
 namespace marrowfen {
 
-class TutorialLink {
+class TutorialLink : public UpwardLink<TutorialLink> {
 public:
-    virtual ~TutorialLink() = default;
-
     // The tutorial has made its start-up decision; a sequence is on the screen.
     virtual bool IsStart() const { return true; }
     virtual bool IsRunning() const { return false; }
@@ -19,9 +16,11 @@ public:
     virtual void TriggerGuideInGame(GuideId /*id*/) {}
 };
 
-TutorialLink& Tutorial();
+inline TutorialLink& Tutorial() {
+    return TutorialLink::Connected();
+}
+
 // The campus is loaded, and the tutorial has begun but holds nothing up.
 bool IsFreePlay();
-void ConnectTutorial(std::unique_ptr<TutorialLink> link);
 
 }  // namespace marrowfen

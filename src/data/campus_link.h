@@ -2,23 +2,21 @@
 // the whole run; with none connected, nothing earns and nobody is at work.
 #pragma once
 
-#include <memory>
-
+#include "core/upward_link.h"
 #include "core/world_uid.h"
 
 namespace marrowfen {
 
-class CampusLink {
+class CampusLink : public UpwardLink<CampusLink> {
 public:
-    virtual ~CampusLink() = default;
-
     // The hourly income of all unlocked campuses.
     virtual float GetSumEarnAllMap() const { return 0; }
     // A worker of the role is working, and in position, at one of the item's points.
     virtual bool IsStaffed(Uid /*itemUid*/, RoleID /*role*/) const { return false; }
 };
 
-const CampusLink& LivingCampus();
-void ConnectCampus(std::unique_ptr<CampusLink> link);
+inline CampusLink& LivingCampus() {
+    return CampusLink::Connected();
+}
 
 }  // namespace marrowfen

@@ -2,21 +2,20 @@
 // with none connected it is always noon.
 #pragma once
 
-#include <memory>
+#include "core/upward_link.h"
 
 namespace marrowfen {
 
-class ClockLink {
+class ClockLink : public UpwardLink<ClockLink> {
 public:
     static constexpr int kNoon = 12;
-
-    virtual ~ClockLink() = default;
 
     virtual int Hour() const { return kNoon; }
     virtual int Minute() const { return 0; }
 };
 
-ClockLink& GameClock();
-void ConnectGameClock(std::unique_ptr<ClockLink> link);
+inline ClockLink& GameClock() {
+    return ClockLink::Connected();
+}
 
 }  // namespace marrowfen

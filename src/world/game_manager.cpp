@@ -57,7 +57,7 @@ void GameManager::Init() {
     } else {
         Log::Error("没有找到建筑根节点");
     }
-    Links().mapStart->StartRoutines(*this);
+    MapStart().StartRoutines(*this);
 }
 
 void GameManager::InitList() {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "data/card_factors.h"
-#include "data/config/campus_records.h"
+#include "data/config/game_config_manager.h"
+#include "data/game_data_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
@@ -26,13 +27,10 @@ float Global::MoneyAddition(Uid roomUid) {
 }
 
 float GetItemCheckTime(const Item& item) {
-    float seconds = item.Row().Level(item.Lv).time;
-    for (const Ref<Item>& other : item.Parent().items) {
-        if (other != &item && other->Lv > 0 && other->Row().InteractsWith(item.id)) {
-            seconds += other->Row().Level(other->Lv).time;
-        }
-    }
-    return seconds;
+    GameDataManager& data = GameDataManager::instance();
+    const ItemData& record = data.GetItemData(item.Uid);
+    return GameConfigManager::instance().GetItemCheckTime(record, *data.GetRoomData(item.Uid),
+                                                          item.Lv);
 }
 
 float GetItemCheckTime(Uid itemUid) {

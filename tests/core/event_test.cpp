@@ -110,6 +110,11 @@ TEST_F(SingletonTest, ALastingOneOutlivesScenesAndRivalsWhileACampusOneGoes) {
     EXPECT_EQ(lasting->inits, 1);
     EXPECT_EQ(OfCampus::TryGetInstance(), nullptr);
     EXPECT_THROW(OfCampus::GetInstance(), Failure);
+
+    Lasting::DestroyInstance();
+    EXPECT_NE(&Lasting::GetInstance(), lasting.Get()) << "the doomed one is not found again";
+    RunFrames(1);
+    EXPECT_TRUE(!lasting && Lasting::HasInstance());
 }
 
 }  // namespace

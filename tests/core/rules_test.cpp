@@ -2,8 +2,10 @@
 
 #include "core/constants/config.h"
 #include "core/global.h"
+#include "core/mesh_bounds.h"
 #include "core/number_text.h"
 #include "core/time_util.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "support/runtime_test.h"
 
@@ -85,6 +87,24 @@ TEST_F(RulesTest, ListsClampAndShuffle) {
     Shuffle(shuffled);
     EXPECT_NE(shuffled, sorted);
     EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(sorted));
+}
+
+TEST_F(RulesTest, ANodeIsMeasuredByItsModelAndItsChildrens) {
+    const auto model = [](Node& node) -> MeshRenderer& {
+        auto& renderer = node.Add<MeshRenderer>();
+        renderer.SetModel(Resources::Load<Model>("Models/TitleIsland"));
+        return renderer;
+    };
+    Node& parent = Node::Create("parent");
+    Node& child = Node::Create("child", &parent);
+    parent.SetLocalScale(Vec3(2));
+    child.SetLocalPosition({1000, 0, 0});
+    const Box own = model(child).LocalBounds();
+    EXPECT_EQ(GetObjectSize(parent), Vec3(0));
+    EXPECT_EQ(GetObjectSize(child), own.Size() * 2.0F);
+    EXPECT_EQ(GetCenterPos(child, own.Center()), Vec3(0));
+    const Box all = RecalculateBounds({&model(parent)});
+    EXPECT_NEAR(all.Size().x, own.Size().x + 1000, 0.01);
 }
 
 TEST_F(RulesTest, LoadingIsDoneWhenAllSixManagersAre) {

@@ -36,7 +36,7 @@ protected:
     EconomyTest() {
         auto link = std::make_unique<FakeCampus>();
         campus = link.get();
-        ConnectCampus(std::move(link));
+        CampusLink::Connect(std::move(link));
     }
 
     FakeCampus* campus;

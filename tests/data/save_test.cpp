@@ -118,6 +118,7 @@ TEST_F(SaveTest, EntriesThatPointAtNothingAreDroppedAndTheRestIsKept) {
     save.CardBoxSaveDic = {{2, {.curAdCount = 1}}};
     MapData& map = save.maps[0];
     map.tasks = {{90, 0}, {1, 4}};
+    map.rubbishPointsDic["Dormitory0"] = {{"0_0", 9}, {"0_1", 10}};
     map.buildings[1].workers.push_back(RoleID{55});
     map.buildings[1].rooms[0].items[0].Lv = 40;
     const Uid inUnbuiltRoom =
@@ -131,6 +132,7 @@ TEST_F(SaveTest, EntriesThatPointAtNothingAreDroppedAndTheRestIsKept) {
     EXPECT_EQ(Data().GetData().CardBoxSaveDic.at(2).curAdCount, 1);
     const MapData& mended = Data().GetMapData();
     EXPECT_THAT(mended.tasks, testing::ElementsAre(testing::Field(&TaskData::value, 4)));
+    EXPECT_EQ(mended.rubbishPointsDic.at("Dormitory0").size(), 1U);
     EXPECT_EQ(mended.buildings[1].workers.size(), 2U);
     EXPECT_EQ(mended.buildings[1].rooms[0].items[0].Lv, 3);
     ASSERT_EQ(mended.students.size(), 1U);

@@ -191,7 +191,7 @@ TEST_F(OffersPlayTest, TheTutorialShowsNoAdvertsAndTheSchoolmasterPaysAllTheSame
     };
     Begin();
     const double promised = Open(4);
-    ConnectTutorial(std::make_unique<InLesson>());
+    TutorialLink::Connect(std::make_unique<InLesson>());
     Hammer({"Watch"});
     EXPECT_EQ(Payments(promised), 1);
     Open(6);

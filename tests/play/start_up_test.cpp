@@ -11,9 +11,12 @@
 #include "engine/content/template.h"
 #include "engine/http/http_client.h"
 #include "engine/platform/device.h"
+#include "engine/storage/preferences.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/progress_bar.h"
+#include "presentation/audio_manager.h"
 #include "support/play_test.h"
+#include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
 namespace marrowfen {
@@ -162,6 +165,24 @@ TEST_F(StartUpPlayTest, LeavingACampusJustAsItsStudentsAreBackCostsNoStaff) {
     ChangeCampus(2);
     Run(10);
     EXPECT_EQ(staff(), hired);
+}
+
+TEST_F(StartUpPlayTest, AnAbsenceAtTheVeryMomentOfACampusChangeCountsForTheNewCampus) {
+    Start(Staging::FullyBuiltSave());
+    const int hour = GameDataManager::instance().GetMapData(MapID::ChuShi).offLineHour;
+    EventManager::OnShowChangeScene().BroadCastEvent(MapID::ChuShi);
+    for (int frame = 0; frame < 600 && Global::curMapID() != MapID::ChuShi; ++frame) {
+        driver->RunFrames(1);
+    }
+    driver->Pause();
+    driver->Away(600);
+    driver->Resume();
+    Run(3);
+    EXPECT_EQ(TimeManager::GetInstance().GetCurrentHour(), (hour + 20) % 24);
+    EXPECT_TRUE(IsShowing("OfflineProfit"));
+    EXPECT_TRUE(AudioManager::GetInstance().MusicSource()->IsPlaying());
+    EXPECT_NE(Shared<Preferences>().GetString("CameraX-QingBei"), "");
+    EXPECT_EQ(Shared<Preferences>().GetString("CameraX-ChuShi"), "");
 }
 
 TEST_F(StartUpPlayTest, ALoadingOverlayStaysUntilLoadingIsDone) {

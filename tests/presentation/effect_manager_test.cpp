@@ -39,7 +39,7 @@ TEST_F(EffectManagerTest, NightFollowsTheClockAndEndsWithTheManager) {
     EXPECT_TRUE(EffectManager::IsInit());
     for (const auto& [hour, minute, night] :
          {std::tuple(5, 59, 1.5F), {6, 30, 0.75F}, {12, 0, 0.0F}, {18, 20, 0.5F}, {23, 0, 1.5F}}) {
-        ConnectGameClock(std::make_unique<StoppedClock>(hour, minute));
+        ClockLink::Connect(std::make_unique<StoppedClock>(hour, minute));
         RunFrames(1);
         EXPECT_NEAR(Night("Material/Outdoor"), night, 1e-4) << hour;
         EXPECT_NEAR(Night("Material/Item"), night * 0.2F, 1e-4) << hour;

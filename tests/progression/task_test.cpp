@@ -27,7 +27,7 @@ public:
 protected:
     // Whatever a task leads the player to is bought on the spot.
     TaskTest() {
-        Links().tasks = TaskManager::MakeLink();
+        TaskLink::Connect(TaskManager::MakeLink());
         EventManager::OnTaskRedPointShow().Subscribe(this, &TaskTest::OnRedPoint);
         EventManager::OnShowBuildingUI().Subscribe(this, &TaskTest::OnBuilding);
         EventManager::OnShowRoomUI().Subscribe(this, &TaskTest::OnRoom);

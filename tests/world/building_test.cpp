@@ -1,6 +1,7 @@
 #include "core/constants/config.h"
 #include "core/events/event_manager.h"
 #include "data/config/campus_records.h"
+#include "engine/nav/walk_shapes.h"
 #include "world/campus/rubbish_point.h"
 #include "world/campus/tap_money.h"
 #include "world/campus_test.h"
@@ -54,6 +55,65 @@ TEST_F(BuildingTest, ALevelUpSwapsTheModelAndALevelPastTheTopIsLowered) {
     Dormitory().UpdateAllBuild();
     EXPECT_TRUE(GameManager::ItemIsMaxLv(bed));
     EXPECT_EQ(Data().GetItemData(bed.Uid).Lv, bed.Lv);
+}
+
+TEST_F(BuildingTest, TheLackOfStaffTipsShowInBusinessHoursUntilStaffCome) {
+    for (const BuildingID id : {BuildingID::Teaching, BuildingID::Office}) {
+        EventManager::OnBuildingCreate().BroadCastEvent(id, 0);
+    }
+    const Node& office = World().GetBuilding(BuildingID::Office, 0)->GetNode();
+    const Room& classroom = *World().GetRoom(BuildingID::Teaching, 0, 0);
+    const Timeline lessons = Clock().BusinessTimeDic.at(ScheduleType::ShangKe).at(0);
+    const auto tipsAt = [&](int hour) {
+        Clock().SetHourAndMinute(hour, 0);
+        EventManager::OnCheckBusiness().BroadCastEvent();
+        return std::pair(office.At("Tips_01").IsActiveSelf(),
+                         classroom.GetNode().At("Tips_01").IsActiveSelf());
+    };
+    AddRole(RoleID::XueSheng).TargetUid = classroom.Uid;
+    EXPECT_EQ(tipsAt(lessons.startTime), std::pair(true, true));
+    EXPECT_EQ(tipsAt(lessons.endTime), std::pair(false, false));
+    Data().GetBuildingData(BuildingID::Office, 0).workers = {RoleID::LaoShi};
+    EXPECT_EQ(tipsAt(lessons.startTime), std::pair(false, true));
+    AddRole(RoleID::LaoShi).TargetUid = classroom.items.at(0)->Uid;
+    EXPECT_EQ(tipsAt(lessons.startTime), std::pair(false, false));
+}
+
+TEST_F(BuildingTest, TheEmptierBedroomAndTheClassroomWithMoreDesksForEachEntrantAreChosen) {
+    EventManager::OnRoomCreate().BroadCastEvent(BuildingID::Dormitory, 0, kFirstBedroom + 1);
+    Room& first = *Dormitory().rooms.at(kFirstBedroom);
+    Room& second = *Dormitory().rooms.at(kFirstBedroom + 1);
+    EXPECT_EQ(World().GetMinRoleRoom(RoomID::BedRoom), &first);
+    first.WillEnterRoleNum = 1;
+    EXPECT_EQ(World().GetMinRoleRoomInBuilding(RoomID::BedRoom, first.Uid), &second);
+    second.RoleNum = 1;
+    EXPECT_EQ(World().GetMinRoleRoom(RoomID::BedRoom), &first);
+
+    EventManager::OnBuildingCreate().BroadCastEvent(BuildingID::Teaching, 0);
+    Room& classroom = *World().GetRoom(BuildingID::Teaching, 0, 0);
+    EXPECT_LT(classroom.CompareTo(second), 0);
+    classroom.WillEnterRoleNum = 100;
+    EXPECT_EQ(classroom.CompareTo(second), 0);
+}
+
+TEST_F(BuildingTest, APreviewedItemStandsInNobodysWayAndGoesAgain) {
+    const auto& beds = World().GetItemsByItemId(ItemID::Chuang);
+    Item& bed = **std::ranges::find_if(beds, [](const Ref<Item>& item) { return item->Lv == 0; });
+    const auto isInTheWay = [&bed] { return bed.GetNode().GetInChildren<WalkCut>().IsActive(); };
+    bed.ShowNextLvEffect();
+    EXPECT_TRUE(bed.Model()->IsActiveInHierarchy() && !isInTheWay());
+    bed.HideNextLvEffect();
+    EXPECT_FALSE(bed.Model()->IsActiveInHierarchy());
+    bed.ChangeModel(1);
+    EXPECT_TRUE(isInTheWay());
+}
+
+TEST_F(BuildingTest, ASpeedBuffShortensEveryUseInItsBuilding) {
+    const Item& washer = FirstOf(ItemID::XiYiJi);
+    const float plain = GetItemCheckTime(washer.Uid);
+    EXPECT_GT(plain, 0);
+    Dormitory().StartGoodSEBuff(false, SpecialAwardType::TimeBuff, 2);
+    EXPECT_EQ(GetItemCheckTime(washer.Uid), plain / 2);
 }
 
 TEST_F(BuildingTest, ASecondBuffLengthensTheFirstAndDoesNotHurryIt) {

@@ -31,6 +31,20 @@ TEST_F(CameraCtrlTest, FocusZoomsInOnAPointAndTheViewSurvivesARestart) {
     EXPECT_LT(glm::distance(Main().GetNode().Position(), position), 0.01F);
 }
 
+TEST_F(CameraCtrlTest, AFollowedNodeStaysInTheMiddleUntilItIsGone) {
+    Node& walker = Node::Create("walker");
+    walker.SetPosition(FirstOf(ItemID::Chuang).GetNode().Position());
+    EventManager::OnCameraStartFollow().BroadCastEvent(walker);
+    RunSeconds(2);
+    walker.SetPosition(walker.Position() + Vec3(15, 0, 0));
+    RunSeconds(2);
+    EXPECT_LT(CameraCtrl::GetInstance().GetDistanceFromCameraCenter(walker.Position()), 0.1F);
+    EXPECT_TRUE(CameraCtrl::GetInstance().IsFocus());
+    walker.Destroy();
+    RunSeconds(1);
+    EXPECT_FALSE(CameraCtrl::GetInstance().IsFocus());
+}
+
 TEST_F(CameraCtrlTest, ASlowDragMovesTheViewAndAFarOneComesToRestInAnyWindow) {
     const Vec3 start = Main().GetNode().Position();
     for (int frame = 0; frame < 20; ++frame) {

@@ -21,6 +21,10 @@ void CampusTest::Open() {
 
 void CampusTest::Reopen(double secondsAway) {
     runtime->Quit();
+    ReopenUnsaved(secondsAway);
+}
+
+void CampusTest::ReopenUnsaved(double secondsAway) {
     wallClockMs += secondsAway * 1000;
     Restart();
     Open();

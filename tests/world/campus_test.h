@@ -17,6 +17,8 @@ protected:
 
     // Quits, lets time pass, and opens the campus again from the store.
     void Reopen(double secondsAway = 0);
+    // The same with no quit, as after a kill.
+    void ReopenUnsaved(double secondsAway = 0);
 
     static GameManager& World() { return GameManager::GetInstance(); }
     static TimeManager& Clock() { return TimeManager::GetInstance(); }

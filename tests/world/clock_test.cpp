@@ -2,6 +2,8 @@
 
 #include "core/events/event_manager.h"
 #include "data/owed_rewards.h"
+#include "engine/animation/animator.h"
+#include "presentation/audio_manager.h"
 #include "world/campus_test.h"
 
 namespace marrowfen {
@@ -64,6 +66,59 @@ TEST_F(ClockTest, TimeAwayMovesTheHourAndSpendsDoubleIncomeButNeverAddsAny) {
          {std::pair("0", std::numeric_limits<int>::max()), {"yesterday", 0}}) {
         Data().SetOfflineTime(text);
         EXPECT_EQ(TimeManager::GetOfflineTimeToInt(TimeManager::TimeType::Second, false), seconds);
+    }
+}
+
+TEST_F(ClockTest, AfterAKillNeitherTheLastAbsenceNorThePlaySinceCountsAsTimeAway) {
+    Data().SetGuideStepId(99);
+    Clock().SetHourAndMinute(10, 0);
+    Data().SetDoubleIncomeTime(1000);
+    Reopen(600);
+    EXPECT_EQ(Clock().UnpaidSeconds, 600);
+    for (const bool hasPlayedOn : {false, true}) {
+        if (hasPlayedOn) {
+            wallClockMs += 3'600'000;
+            RunSeconds(30.1F);
+        } else {
+            Data().SaveGame();
+        }
+        ReopenUnsaved();
+        EXPECT_EQ(Clock().GetCurrentHour(), hasPlayedOn ? 7 : 6);
+        EXPECT_EQ(Data().GetDoubleIncomeTime(), 400);
+        EXPECT_EQ(Clock().UnpaidSeconds, 0);
+    }
+}
+
+TEST_F(ClockTest, AGameClosedWhileMinimisedWasLeftWhenItWasMinimised) {
+    runtime->SetPaused(true);
+    wallClockMs += 900'000;
+    Reopen(100);
+    EXPECT_EQ(Clock().UnpaidSeconds, 1000);
+}
+
+TEST_F(ClockTest, DoorsStandOpenAnHourEitherSideOfTheTimetableAndForWhoeverIsInside) {
+    Room& room = *World().GetRoomsByType(RoomType::BaoDaoShi).at(0);
+    const Timeline hours = Clock().OpenTimeDic.at(ScheduleType::BaoDao);
+    const auto isOpenAt = [&room](int hour) {
+        Clock().SetHourAndMinute(hour, 0);
+        Clock().CheckDoor();
+        return room.GetNode().At("环境/door").GetInChildren<Animator>().Parameter("Opening") > 0;
+    };
+    EXPECT_TRUE(isOpenAt(hours.startTime - 1) && isOpenAt(hours.endTime));
+    EXPECT_FALSE(isOpenAt(hours.startTime - 2) || isOpenAt(hours.endTime + 1));
+    room.RoleNum = 1;
+    EXPECT_TRUE(isOpenAt(hours.endTime + 1));
+}
+
+TEST_F(ClockTest, TheMusicChangesTenMinutesBeforeMorningAfternoonAndNight) {
+    const AudioSource& player = *AudioManager::GetInstance().MusicSource();
+    for (const auto& [hour, piece] :
+         {std::pair(12, "Audio/BaiTian2"), {18, "Audio/HeiYe"}, {6, "Audio/BaiTian1"}}) {
+        Clock().SetHourAndMinute(hour, 30);
+        RunSeconds(9.5F);
+        EXPECT_TRUE(player.clip->Path() != piece && player.volume == 1) << hour;
+        RunSeconds(7);
+        EXPECT_EQ(player.clip->Path(), piece);
     }
 }
 

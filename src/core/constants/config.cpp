@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/global.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
@@ -80,6 +81,10 @@ int& StayAdTime() {
 
 float& RubbishFactor() {
     return Shared<Settings>().rubbishFactor;
+}
+
+int sceneId() {
+    return ToInt(Global::curMapID());
 }
 
 float GetSuShePrice(float price, int builtRooms, int buildIdx) {

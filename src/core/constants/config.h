@@ -2,6 +2,7 @@
 // last as long as the runtime and are never saved.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,13 @@ inline constexpr int RubbishTypeCounts = 10;
 inline constexpr int CREATE_RUBBISH_CD = 30;
 inline constexpr int CLEAR_BASE_CD = 15;
 
+// The hours at which a supervisor (SuGuan) nominally begins and ends each part of her day.
+enum class SuGuanAction { GetUp, DaSao, Sleep };
+inline constexpr std::array<std::array<int, 2>, 3> SuGuanSchedule{{{5, 6}, {6, 8}, {23, 5}}};
+constexpr int SuGuanTime(SuGuanAction action, int index) {
+    return SuGuanSchedule.at(static_cast<size_t>(action)).at(static_cast<size_t>(index));
+}
+
 // Adverts and reports. The old address serves players who have logged in before.
 inline constexpr std::string_view Pkg = "school";
 inline constexpr int Ad_ReLoad_Interval = 30;
@@ -91,6 +99,9 @@ double& AdReward();
 int& StayAdTime();
 // Multiplies the students' hourly loss of cleanliness.
 float& RubbishFactor();
+
+// The current campus, as the reports give it.
+int sceneId();
 
 // The price of a bedroom (SuShe) when its dormitory already has `builtRooms`.
 float GetSuShePrice(float price, int builtRooms, int buildIdx);

@@ -4,12 +4,13 @@ namespace marrowfen {
 
 class FEventRegisterBase::HandlerRemover final : public IRelease {
 public:
-    HandlerRemover(FEventRegisterBase& source, HandlerKey value) : _source(source), _value(value) {}
+    HandlerRemover(FEventRegisterBase& source, HandlerKey value) : _soruce(source), _value(value) {}
 
-    void Release() override { _source.Remove(_value); }
+    void Release() override { _soruce.Remove(_value); }
 
 private:
-    FEventRegisterBase& _source;
+    // The source: the event that the handler was added to.
+    FEventRegisterBase& _soruce;
     HandlerKey _value;
 };
 

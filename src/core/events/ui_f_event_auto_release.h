@@ -10,7 +10,7 @@ namespace marrowfen {
 
 class UIFEventAutoRelease : public Component {
 public:
-    void AutoRelease(ReleaseHandle release) { _releaseIDList.push_back(std::move(release)); }
+    void AutoRelease(ReleaseHandle release) { releaseIDList.push_back(std::move(release)); }
 
 protected:
     // An override calls this too.
@@ -18,12 +18,12 @@ protected:
 
 private:
     void RemoveAllListener() {
-        for (const ReleaseHandle& release : _releaseIDList) {
+        for (const ReleaseHandle& release : releaseIDList) {
             release->Release();
         }
     }
 
-    std::vector<ReleaseHandle> _releaseIDList;
+    std::vector<ReleaseHandle> releaseIDList;
 };
 
 }  // namespace marrowfen

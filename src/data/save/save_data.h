@@ -108,7 +108,7 @@ struct SaveData {
 
     int diamond = -1;
     float money = -1;
-    // The moment of the last pause, quit or campus change.
+    // When the player was last there: the next absence counts from it.
     std::string offLineTime;
     // Of older saves; it moves to the first campus.
     int offLineHour = 0;

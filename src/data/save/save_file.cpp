@@ -21,6 +21,12 @@ SaveData InitialSave() {
     return initial;
 }
 
+void freshSaveData(SaveData& save, const SaveData& initial) {
+    CheckProperty(save, initial);
+    RequirePlayable(save, initial);
+    MendEntries(save);
+}
+
 // Gives the key that holds the text from now on.
 std::string KeepAside(const std::string& text) {
     for (int number = 1;; ++number) {
@@ -62,9 +68,7 @@ std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& te
             Log::Warning("{} has no campus; it is kept as {}", key, KeepAside(text));
             return initial;
         }
-        CheckProperty(save, initial);
-        RequirePlayable(save, initial);
-        MendEntries(save);
+        freshSaveData(save, initial);
         _lastGoodText = text;
         return save;
     } catch (const std::exception& error) {

@@ -194,7 +194,7 @@ void MendMap(MapData& map) {
     });
     for (auto pile = map.rubbishPointsDic.begin(); pile != map.rubbishPointsDic.end(); ++pile) {
         Drop(pile.value(), "pieces of unknown rubbish", [](const RubbishData& piece) {
-            return piece.rubbishType < 0 || piece.rubbishType > Config::RubbishTypeCounts;
+            return piece.rubbishType < 0 || piece.rubbishType >= Config::RubbishTypeCounts;
         });
     }
 }

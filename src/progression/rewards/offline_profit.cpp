@@ -13,7 +13,6 @@
 #include "progression/flying_reward.h"
 #include "progression/offers/ad_locations.h"
 #include "progression/rewards/seven_day_login.h"
-#include "world/clock/offline_time.h"
 #include "world/clock/time_manager.h"
 
 namespace marrowfen {
@@ -46,13 +45,8 @@ void OfflineProfit::OnCreate() {
     Config::isFirstLogin() = true;
 }
 
-int OfflineProfit::UnpaidSeconds() const {
-    const bool isPaid = GameDataManager::instance().GetOfflineTime() == _collectedAt;
-    return isPaid ? 0 : TimeManager::GetOfflineTimeToInt(TimeManager::TimeType::Second, false);
-}
-
 void OfflineProfit::UpdateDomain() {
-    const int away = UnpaidSeconds();
+    const int away = TimeManager::GetInstance().UnpaidSeconds;
     const int cap = Config::MAX_OFFLINETIME + CardSystem::GetAddOffLineTime();
     const std::string tip = TextManager::GetString(away > cap ? "text_26" : "text_27");
     offlineTip->SetText(fmt::format(fmt::runtime(tip), AbsenceText(away)));
@@ -68,8 +62,7 @@ void OfflineProfit::getData(float value) {
 }
 
 void OfflineProfit::Close() {
-    _collectedAt = OfflineTime::Now();
-    GameDataManager::instance().SetOfflineTime(_collectedAt);
+    TimeManager::GetInstance().UnpaidSeconds = 0;
     // Only a real arrival offers the login: were it offered by a quit that settles the coins, the
     // day would be used up unseen.
     const Payment pay = OweMoney(std::exchange(_offlineIncome, 0));

@@ -2,8 +2,6 @@
 // an advert. Closing it collects, and one absence pays once.
 #pragma once
 
-#include <string>
-
 #include "progression/offers/advert_popup.h"
 #include "services/network/network_manager.h"
 
@@ -26,7 +24,6 @@ private:
     void OnWatched() override;
 
     void UpdateDomain();
-    int UnpaidSeconds() const;
 
     Ref<Text> offlineTip;
     Ref<Text> offlineTipText;
@@ -34,9 +31,6 @@ private:
     Ref<Text> doubleEarnText;
     Ref<Text> maxTimeTipText;
     float _offlineIncome = 0;
-    // The stored moment of leaving as the last collection set it. While it stands, the time since
-    // was spent playing.
-    std::string _collectedAt;
 };
 
 }  // namespace marrowfen

@@ -83,7 +83,7 @@ void OnGuYong(RoleID roleID, int bIdx) {
     data.CostMoney(role.guYongCost);
     building.workers.push_back(roleID);
     EventManager::OnEarnChanged().BroadCastEvent();
-    Links().tasks->UpdateHireWorkerTask();
+    TaskProgress().UpdateHireWorkerTask();
     EventManager::OnCheckLackWorker().BroadCastEvent();
 }
 

@@ -62,7 +62,7 @@ void UseItem::StopUse() {
     } else {
         ActOnce([this] { SetStepCompleted(); });
     }
-    Links().tasks->UpdateCompleteEventTask(_targetItem->id);
+    TaskProgress().UpdateCompleteEventTask(_targetItem->id);
 }
 
 void UseItem::OnExit() {

@@ -165,7 +165,7 @@ void Student::biYe() {
     Earn(CardSystem::GetInCome(CardSystem::CardInComeType::Graduation) * Config::STUDENT_BIYE_MONEY,
          "text_9");
     ++GameDataManager::instance().GetMapData().graduationNum;
-    Links().tasks->UpdateNormalTask(TaskType::Graduation, 1);
+    TaskProgress().UpdateNormalTask(TaskType::Graduation, 1);
     EventManager::OnStudentBiYe().BroadCastEvent();
     EventManager::OnStudentInfoChange().BroadCastEvent();
 }

@@ -5,6 +5,7 @@
 #include "core/native_bridge_manager.h"
 #include "core/time_util.h"
 #include "data/game_data_manager.h"
+#include "data/save/save_json.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
@@ -115,7 +116,7 @@ void NetworkManager::PostStart() const {
 }
 
 void NetworkManager::PostGame(bool isFirstSend, bool isSendSave) const {
-    const Json save = isSendSave ? Json::Parse(GameDataManager::instance().SaveText()) : Json();
+    const Json save = isSendSave ? ToJson(GameDataManager::instance().GetData()) : Json();
     Report("/report/count/data", ReportBodies::GameInfo(save, isFirstSend));
 }
 

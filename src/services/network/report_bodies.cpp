@@ -1,9 +1,7 @@
 #include "services/network/report_bodies.h"
 
 #include "core/constants/config.h"
-#include "core/global.h"
 #include "core/native_bridge_manager.h"
-#include "engine/base/enum_names.h"
 #include "engine/platform/device.h"
 #include "engine/platform/local_time.h"
 #include "engine/scene/runtime.h"
@@ -23,10 +21,6 @@ Json::Object Sender() {
             {"uid", Config::UID()}, {"dev", device.Model()},    {"os", device.OperatingSystem()}};
 }
 
-int SceneId() {
-    return ToInt(Global::curMapID());
-}
-
 Json UserInfo() {
     return Json::Object{{"activeDate", 0}, {"shareNum", 0}, {"shareCount", 0},
                         {"pass", 0},       {"level", 0},    {"guide", 0}};
@@ -44,7 +38,7 @@ Json AppInfo() {
     return Joined(Sender(), {{"deviceId", NativeBridgeManager::GetDeviceID()},
                              {"imei", NativeBridgeManager::GetImei()},
                              {"androidId", NativeBridgeManager::GetAndroidID()},
-                             {"sceneId", SceneId()},
+                             {"sceneId", Config::sceneId()},
                              {"oaid", NativeBridgeManager::GetOaid()},
                              {"sig", NativeBridgeManager::GetSign()}});
 }
@@ -54,7 +48,7 @@ Json GameInfo(const Json& dataInfo, bool isFirstSend) {
                         {"userInfo", UserInfo()},
                         {"dataInfo", dataInfo},
                         {"isFirstSend", isFirstSend},
-                        {"sceneId", SceneId()}};
+                        {"sceneId", Config::sceneId()}};
 }
 
 Json AdInfo(int loc, int type, int opt, int errorCode, int plf, const std::string& codeId) {
@@ -62,13 +56,13 @@ Json AdInfo(int loc, int type, int opt, int errorCode, int plf, const std::strin
         Joined({{"loc", loc}, {"type", type}, {"opt", opt}, {"errorCode", errorCode}}, Sender());
     return Joined(head.AsObject(), {{"plf", plf},
                                     {"codeId", codeId},
-                                    {"sceneId", SceneId()},
+                                    {"sceneId", Config::sceneId()},
                                     {"sig", NativeBridgeManager::GetSign()},
                                     {"url", NativeBridgeManager::GetUrl()}});
 }
 
 Json CostInfo(int type, int opt) {
-    return Joined(Sender(), {{"type", type}, {"opt", opt}, {"sceneId", SceneId()}});
+    return Joined(Sender(), {{"type", type}, {"opt", opt}, {"sceneId", Config::sceneId()}});
 }
 
 Json CustomEvent(std::string_view key, const std::string& value) {
@@ -77,7 +71,7 @@ Json CustomEvent(std::string_view key, const std::string& value) {
 
 Json PostDataBase(Json::Object own) {
     const Device& device = Shared<Device>();
-    return Joined(std::move(own), {{"sceneId", SceneId()},
+    return Joined(std::move(own), {{"sceneId", Config::sceneId()},
                                    {"pkg", Config::Pkg},
                                    {"chn", NativeBridgeManager::getChannel()},
                                    {"ver", ApplicationVersion()},

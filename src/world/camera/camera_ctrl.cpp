@@ -185,18 +185,18 @@ void CameraCtrl::LookThroughEyes(const Node& role) {
         camera.SetRotation(rotation);
         settling = std::max(settling - Time::Delta(), 0.0F);
     }
-    if (glm::distance(position, _eyes.targetPosition) > 1) {
-        _eyes.targetPosition = position;
-        _eyes.timer = 0;
+    if (glm::distance(position, _eyesTarget) > 1) {
+        _eyesTarget = position;
+        _eyesTimer = 0;
     }
-    if (AngleBetween(rotation, _eyes.targetRotation) > 1) {
-        _eyes.targetRotation = rotation;
-        _eyes.rotateTimer = 0;
+    if (AngleBetween(rotation, _targetRotation) > 1) {
+        _targetRotation = rotation;
+        _rotateTimer = 0;
     }
-    _eyes.timer += kFollowRate * Time::Delta();
-    _eyes.rotateTimer += kFollowRate * Time::Delta();
-    camera.SetPosition(Lerp(camera.Position(), _eyes.targetPosition, _eyes.timer));
-    camera.SetRotation(Lerp(camera.Rotation(), _eyes.targetRotation, _eyes.rotateTimer));
+    _eyesTimer += kFollowRate * Time::Delta();
+    _rotateTimer += kFollowRate * Time::Delta();
+    camera.SetPosition(Lerp(camera.Position(), _eyesTarget, _eyesTimer));
+    camera.SetRotation(Lerp(camera.Rotation(), _targetRotation, _rotateTimer));
     AudioListener->SetPosition(camera.Position());
 }
 

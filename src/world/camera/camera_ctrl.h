@@ -59,13 +59,10 @@ private:
     Ref<Node> _followTarget;
 
     // The first-person camera's own glide.
-    struct Eyes {
-        Vec3 targetPosition{0};
-        Quat targetRotation = kNoRotation;
-        float timer = 0;
-        float rotateTimer = 0;
-    };
-    Eyes _eyes;
+    Vec3 _eyesTarget{0};
+    Quat _targetRotation = kNoRotation;
+    float _eyesTimer = 0;
+    float _rotateTimer = 0;
 };
 
 }  // namespace marrowfen

@@ -106,7 +106,7 @@ void Building::BuildingCreate_Listener(BuildingID bId, int bIdx) {
     TimeManager::GetInstance().CheckDoor();
     EventManager::OnEarnChanged().BroadCastEvent();
     GameDataManager::instance().ChangeTotalLv(bId, bIdx);
-    Links().tasks->UpdateBuildBuildingTask();
+    TaskProgress().UpdateBuildBuildingTask();
     FinishConstruction();
 }
 
@@ -140,9 +140,9 @@ void Building::OfferRoomAfter(int rIdx) {
 }
 
 void Building::FinishConstruction() {
-    Links().tasks->UpdateBuildRoomTask();
-    Links().tasks->UpdateLvUpItemTask();
-    Links().staffing->CheckWorker();
+    TaskProgress().UpdateBuildRoomTask();
+    TaskProgress().UpdateLvUpItemTask();
+    Staffing().CheckWorker();
     OnCheckBusiness();
     if (id == BuildingID::Dormitory) {
         StartCreateRubbish();
@@ -157,8 +157,8 @@ void Building::ItemLevelUp_Listener(BuildingID bId, int bIdx, int rIdx, int iIdx
     item.ChangeModel(++Data().rooms.at(rIdx).items.at(iIdx).Lv);
     EventManager::OnEarnChanged().BroadCastEvent();
     GameDataManager::instance().ChangeTotalLv(1);
-    Links().tasks->UpdateLvUpItemTask();
-    Links().staffing->CheckWorker();
+    TaskProgress().UpdateLvUpItemTask();
+    Staffing().CheckWorker();
     OnCheckLackWorker();
     const Node& anchor = item.FX3();
     EffectManager::GetInstance().PlayParticle(EffectManager::ParticleName::YanWu, anchor.Position(),

@@ -61,7 +61,7 @@ void Building::StartGoodSEBuff(bool isDouble, SpecialAwardType type, float buffV
 
     // A buff that gives way to another must not leave its effect, or its kind taken, for ever.
     if (IsBuffed && BuffType != type) {
-        Links().specialEvents->RemoveBuffType(BuffType);
+        SpecialEvents().RemoveBuffType(BuffType);
         ShowBuffEffect(false);
     }
     IsBuffed = true;
@@ -114,7 +114,7 @@ Routine Building::CountBuffDown() {
         --_buffTime;
     }
     IsBuffed = false;
-    Links().specialEvents->RemoveBuffType(BuffType);
+    SpecialEvents().RemoveBuffType(BuffType);
     EndGoodSE();
 }
 

@@ -27,7 +27,7 @@ void Building::InitRubbishUI() {
     for (const RubbishData& saved : SavedRubbish()) {
         RubbishPoint* point = FindRubbishPoint(saved.pointId);
         if (point && !point->IsHad()) {
-            point->Drop(std::clamp(saved.rubbishType, 0, Config::RubbishTypeCounts - 1));
+            point->Drop(saved.rubbishType);
         }
     }
     RefreshCampusRubbishFactor();

@@ -18,7 +18,7 @@
 namespace marrowfen {
 namespace {
 
-constexpr ParameterId kWorking = "isWorking";
+constexpr ParameterId Working = "isWorking";
 constexpr int kFallbackAction = 1;
 
 // Painted shadows and pools of light would turn into green slabs in the preview.
@@ -166,7 +166,7 @@ void Item::SetWorking(bool working) {
         fx->SetActive(working);
     }
     if (auto* animator = _model ? _model->TryGetInChildren<Animator>() : nullptr) {
-        animator->SetBool(kWorking, working);
+        animator->SetBool(Working, working);
     }
 }
 

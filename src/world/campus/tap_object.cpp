@@ -13,7 +13,7 @@ MARROWFEN_COMPONENT(TapObject);
 
 void TapObject::OnTap() {
     Log::Info("被点击");
-    Links().specialEvents->Answer();
+    SpecialEvents().Answer();
 }
 
 }  // namespace marrowfen

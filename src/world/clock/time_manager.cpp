@@ -97,7 +97,7 @@ void TimeManager::OnFrame() {
     }
     OfferNightSkip();
     SwitchMusic();
-    Links().cardTimer->SaveTimeSinceStart();
+    CardTimer().SaveTimeSinceStart();
 }
 
 void TimeManager::SetHour(int hour) {
@@ -112,6 +112,7 @@ void TimeManager::SetHourAndMinute(int hour, int minute) {
 
 void TimeManager::ChangeHour() {
     SetHourAndMinute((_hour + 1) % Timeline::kHoursInDay, 0);
+    MarkPresence();
     GameDataManager::instance().SaveGame();
     if (GameManager::GetInstance().RoleDic.contains(RoleID::XueSheng)) {
         AgeStudents();
@@ -143,8 +144,8 @@ void TimeManager::CheckEarn() {
         }
         data.CostMoney(-net);
     }
-    if (std::abs(_preEarn - net) > 0.01F) {
-        _preEarn = net;
+    if (std::abs(preEarn - net) > 0.01F) {
+        preEarn = net;
         EventManager::OnEarnChanged().BroadCastEvent();
     }
     EventManager::OnShowEarnUI().BroadCastEvent(earn, "text_1");
@@ -238,6 +239,7 @@ Routine TimeManager::CheckOffline() {
         SetHour(kNewPlayerHour);
     }
     if (away != 0 && !Tutorial().IsRunning()) {
+        UnpaidSeconds = away;
         EventManager::OnPopUI().BroadCastEvent(UIConst::Popup_OfflineProfit);
     }
     IsCheckedOffline() = true;
@@ -245,7 +247,21 @@ Routine TimeManager::CheckOffline() {
     const bool isNight = _hour <= kDawnHour || _hour > kDuskHour;
     AudioManager::GetInstance().PlayMusic(isNight ? MusicName::HeiYe : MusicName::BaiTian1, false);
     ResetDoubleIncomeTime();
+    MarkPresence();
     EventManager::OnCheckBusiness().BroadCastEvent();
+}
+
+// False while an absence runs or is still to be counted: loading, paused, or changing campus.
+bool TimeManager::IsCaughtUp() const {
+    return IsInit() && IsCheckedOffline() && _isAddHour;
+}
+
+// The save's moment keeps up with its hour. After a kill, the next start would otherwise count the
+// last absence again, and all the play since as more of it.
+void TimeManager::MarkPresence() const {
+    if (IsCaughtUp()) {
+        GameDataManager::instance().SetOfflineTime(OfflineTime::Now());
+    }
 }
 
 void TimeManager::ResetDoubleIncomeTime() {
@@ -276,8 +292,10 @@ int TimeManager::GetOfflineTimeToInt(TimeType type, bool doubleIncomeUse) {
 }
 
 void TimeManager::SaveTimeData() {
-    StoredView::StoreMainCamera();
-    GameDataManager::instance().SetOfflineTime(OfflineTime::Now());
+    if (IsCaughtUp()) {
+        StoredView::StoreMainCamera();
+    }
+    MarkPresence();
     GameDataManager::instance().SettleAndSave();
 }
 
@@ -288,13 +306,14 @@ void TimeManager::ResetManager() {
 
 void TimeManager::OnPause(bool paused) {
     if (paused && IsCheckedOffline()) {
-        _isAddHour = false;
         SaveTimeData();
+        _isAddHour = false;
         NetworkManager::GetInstance().PostGame(false, true);
         const int online = std::exchange(Config::onlineTime(), 0);
         Log::Info("在线时长={}", online);
         SendAnalytics(Config::Event::velmora_game_logout, {{"onlinetime", online}});
-    } else if (!std::exchange(_isAddHour, true)) {
+    } else if (!std::exchange(_isAddHour, true) && IsInit()) {
+        // During a campus change, the next campus's own check counts the absence.
         Start(CheckOffline());
     }
 }

@@ -43,11 +43,11 @@ public:
 
     // At every campus start.
     void StartCheckOffline();
-    // Stores the view and the moment of leaving, and saves.
+    // Stores the view and the moment of leaving, unless the player has left already, and saves.
     void SaveTimeData();
     // Before a campus change.
     void ResetManager();
-    // The time since the last leaving. Under five minutes counts as none, except for double income.
+    // The time since the save's moment. Under five minutes counts as none, but for double income.
     static int GetOfflineTimeToInt(TimeType type, bool doubleIncomeUse);
 
     Earnings GetSumEarn() const;
@@ -71,6 +71,8 @@ public:
     std::map<ScheduleType, std::vector<Timeline>> BusinessTimeDic;
     // The seconds left of the lack-money advert's cool-down.
     float LackMoneyTimer = 0;
+    // The length of the last absence, until its profit is collected.
+    int UnpaidSeconds = 0;
 
 private:
     void Init() override;
@@ -85,13 +87,15 @@ private:
     void OfferNightSkip() const;
     void SwitchMusic() const;
     Routine CheckOffline();
+    bool IsCaughtUp() const;
+    void MarkPresence() const;
     static void ResetDoubleIncomeTime();
 
     // Real seconds gathered towards the next minute.
     float _timer = 0;
     int _hour = 0;
     int _minute = 0;
-    float _preEarn = 0;
+    float preEarn = 0;
     // False between a pause that counts as time away and the return from it.
     bool _isAddHour = true;
     MapID _curMapID = MapID::Default;

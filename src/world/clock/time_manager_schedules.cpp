@@ -10,7 +10,7 @@
 namespace marrowfen {
 namespace {
 
-constexpr ParameterId kOpening = "Opening";
+constexpr ParameterId Opening = "Opening";
 
 bool Governs(const ActivitySchedule& entry, RoomType type) {
     return std::ranges::count(entry.impactRoomTypes, type) > 0;
@@ -20,7 +20,7 @@ void SetDoor(const Room& room, bool inHours) {
     const Node* door = room.GetNode().Find("环境/door");
     if (door && room.IsBuilt) {
         for (Animator* leaf : door->AllInChildren<Animator>()) {
-            leaf->SetBool(kOpening, inHours || room.RoleNum > 0);
+            leaf->SetBool(Opening, inHours || room.RoleNum > 0);
         }
     }
 }
