@@ -40,8 +40,6 @@ TEST_F(DebugPanelPlayTest, GrantsMoneyAndTime) {
     }
 
     Press("离线拉满");
-    Data().SaveGame();
-    Start();
     EXPECT_TRUE(IsShowing("OfflineProfit"));
 }
 

@@ -118,6 +118,8 @@ void DebugPanel::AddHour(int hour) {
 
 void DebugPanel::AddOfflineTime() {
     Data().SetOfflineTime("0");
+    // At once: the next hour or pause would renew the moment before any check saw it.
+    TimeManager::GetInstance().StartCheckOffline();
 }
 
 void DebugPanel::speedUp(float speed) {

@@ -21,7 +21,7 @@ private:
     // Erases all progress and quits; with `flag`, the next start has the tutorial.
     void ClearData(bool flag);
     void AddHour(int hour);
-    // The next offline check finds the longest possible time away.
+    // As if the player came back from the longest possible time away.
     void AddOfflineTime();
     void speedUp(float speed);
     void MaxStudentProperty(StudentPropertyName propertyName);
