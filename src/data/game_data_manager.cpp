@@ -7,6 +7,7 @@
 #include "data/owed_rewards.h"
 #include "data/save/save_file.h"
 #include "data/save/save_json.h"
+#include "engine/storage/preferences.h"
 
 namespace marrowfen {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 // What older versions left in the root's offline time, and what marks its hour as moved.
 constexpr std::string_view kAbandoned = "Abandoned";
 constexpr int kHourMoved = -100;
+
+void ReturnToFirstCampus() {
+    Global::curMapID() = MapID::QingBei;
+    Shared<Preferences>().SetInt(Global::kCurMapKey, ToInt(MapID::QingBei));
+}
 
 }  // namespace
 
@@ -35,6 +41,9 @@ void GameDataManager::Init() {
     SaveFile::Loaded loaded = _file->Load();
     _retired.push_back(std::exchange(_data, std::make_unique<SaveData>(std::move(loaded.save))));
     CountLevels();
+    if (loaded.isSubstitute && GetMapData().isUnLocked != 1) {
+        ReturnToFirstCampus();
+    }
     const bool pooled = PoolMoney();
     const bool tookOver = TakeOverOfflineTime();
     ParseCurMap();

@@ -6,6 +6,8 @@
 #include "engine/base/random.h"
 #include "engine/widgets/canvas.h"
 #include "progression/tutorial/guide_manager.h"
+#include "data/save/save_file.h"
+#include "engine/storage/save_store.h"
 #include "support/play_test.h"
 #include "world/clock/time_manager.h"
 
@@ -225,6 +227,20 @@ TEST_F(TutorialPlay, TheSecondCampusIsIntroducedOnce) {
     Run(3);
     EXPECT_FALSE(Tutorial().IsRunning());
     EXPECT_EQ(Data().GetGuideStepId(), 304);
+}
+
+TEST_F(TutorialPlay, TheOpeningIsOnlyEverPlayedOnTheFirstCampus) {
+    options.map = 2;
+    StartAsNewPlayer();
+    Follow();
+    EXPECT_GE(Data().GetGuideStepId(), kAfterOpening);
+
+    // A save that is lost altogether takes the second campus with it.
+    Shared<SaveStore>().Write(SaveFile::kPreviousKey, "{");
+    options.save = "}";
+    Start();
+    EXPECT_EQ(Global::curMapID(), MapID::QingBei);
+    EXPECT_TRUE(Tutorial().IsRunning());
 }
 
 }  // namespace

@@ -47,16 +47,17 @@ SaveFile::Loaded SaveFile::Load() {
         return {std::move(initial)};
     }
     if (std::optional<SaveData> save = TryRead(kKey, *stored, initial)) {
-        return {std::move(*save), true};
+        // One without a campus has been replaced as a whole.
+        return {.save = std::move(*save), .isStored = true, .isSubstitute = _lastGoodText != *stored};
     }
     if (const std::optional<std::string> previous = Store().Read(kPreviousKey)) {
         if (std::optional<SaveData> save = TryRead(kPreviousKey, *previous, initial)) {
             Log::Warning("going on from the previous good save");
-            return {std::move(*save)};
+            return {.save = std::move(*save), .isSubstitute = true};
         }
     }
     Log::Warning("going on from the initial save");
-    return {std::move(initial)};
+    return {.save = std::move(initial), .isSubstitute = true};
 }
 
 std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& text,

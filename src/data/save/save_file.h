@@ -20,6 +20,8 @@ public:
         SaveData save;
         // False when the document did not come from under kKey, and so has to be written.
         bool isStored = false;
+        // What was under kKey has been kept aside, and this document stands in for it.
+        bool isSubstitute = false;
     };
 
     // The stored save, repaired; failing that the previous one; failing that the initial save.

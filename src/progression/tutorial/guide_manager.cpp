@@ -98,6 +98,10 @@ void GuideManager::FindParts() {
 }
 
 Routine GuideManager::ResumeSavedSequence() {
+    // The opening points at things that only the first campus has.
+    if (Global::curMapID() != MapID::QingBei && DueSequence() <= kLastOpeningSequence) {
+        GameDataManager::instance().SetGuideStepId(kLastOpeningSequence + 1);
+    }
     if (!_guideDic.contains(DueSequence())) {
         _isStart = true;
         co_return;
