@@ -46,9 +46,11 @@ void RequireHealth() {
 
 EnduranceTest::EnduranceTest() : random(Parse<int>(Variable("MARROWFEN_SEED", "1"))) {
     options.runtime.seed = random.Next();
-    // The log of a long run would fill the memory, so only failures are listened for.
-    Log::SetListener([](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error && line.find(" failed: ") != std::string_view::npos) {
+    // The log of a long run would fill the memory, so its lines are judged as they come.
+    Log::SetListener([this](Log::Level level, std::string_view line) {
+        const bool isFailure = line.find(" failed: ") != std::string_view::npos;
+        const bool isExcused = expectsErrors || line.starts_with("OnRewardError");
+        if (level == Log::Level::Error && (isFailure || !isExcused)) {
             ADD_FAILURE() << line;
         }
     });
@@ -96,7 +98,7 @@ void EnduranceTest::PlayAtRandom() {
 }
 
 void EnduranceTest::PlayAtRandom(int actions, const std::function<void()>& afterEach) {
-    for (int action = 1; action <= actions; ++action) {
+    for (int action = 1; action <= actions && !HasFailure(); ++action) {
         try {
             PlayAtRandom();
             if (random.Range(0, kActionsPerWayOut) == 0 || action == actions) {

@@ -32,6 +32,8 @@ protected:
     void PlayAtRandom(int actions, const std::function<void()>& afterEach = {});
 
     Random random;
+    // Otherwise any error in the log fails the test, but for an advert that did not load.
+    bool expectsErrors = false;
     int restarts = 0;
     int waysOut = 0;
 

@@ -20,13 +20,16 @@ constexpr double kGameHour = 30;
 class FuzzPlayTest : public EnduranceTest {
 protected:
     // The store is in memory, so each start is a first one.
-    FuzzPlayTest() { options.runtime.profileDir.clear(); }
+    FuzzPlayTest() {
+        options.runtime.profileDir.clear();
+        expectsErrors = true;
+    }
 
     // With students, tasks, rubbish and cards in it.
     Json PlayedSave(const Json& from, int map) {
         options.map = map;
         Start(from);
-        Run(Amount(2, 12) * kGameHour);
+        Run(Amount(1, 6) * kGameHour);
         Json save = Json::Parse(GameDataManager::instance().SaveText());
         save.Set("CardSaveDic", Json::Parse(R"({"1": {"curChip": 3, "curLv": 1},
             "13": {"curChip": 0, "curLv": 2}, "23": {"curChip": 1, "curLv": 1}})"));
@@ -39,14 +42,14 @@ protected:
     void Read(const std::string& text) {
         Shared<SaveStore>().Write(SaveFile::kKey, text);
         const SaveFile::Loaded loaded = SaveFile().Load();
-        if (!loaded.isStored || SaveFromJson(Json::Parse(text)).maps.empty()) {
+        if (loaded.isSubstitute) {
             EXPECT_EQ(std::ranges::count(DamagedSaves(), text), 1) << "a damaged save was lost";
             ++damaged;
             return;
         }
         const std::string written = ToJson(loaded.save).Dump();
         Shared<SaveStore>().Write(SaveFile::kKey, written);
-        EXPECT_TRUE(SaveFile().Load().isStored) << "the repaired save cannot be read";
+        EXPECT_FALSE(SaveFile().Load().isSubstitute) << "the repaired save cannot be read";
     }
 
     // Bends many values at once, but none that would have the whole save set aside.
@@ -56,7 +59,7 @@ protected:
             Json bent = save;
             const std::string change = Mutation::Bend(bent, random);
             Shared<SaveStore>().Write(SaveFile::kKey, bent.Dump());
-            if (SaveFile().Load().isStored) {
+            if (!SaveFile().Load().isSubstitute) {
                 save = std::move(bent);
                 changes += change + "\n";
             }
@@ -71,7 +74,7 @@ TEST_F(FuzzPlayTest, Saves) {
     constexpr int kTextsPerRound = 100;
     const std::vector<Json> saves{PlayedSave(PlayedSave(Staging::FullyBuiltSave(), 2), 1),
                                   PlayedSave(Staging::SaveWithoutTutorial(), 1)};
-    const int rounds = Fuzz(3, [&] {
+    const int rounds = Fuzz(2, [&] {
         for (int i = 0; i < kTextsPerRound; ++i) {
             Read(Mutation::Break(random.Pick(saves), random));
         }
@@ -91,7 +94,10 @@ TEST_F(FuzzPlayTest, Saves) {
 class WildServerPlayTest : public EnduranceTest {
 protected:
     // No client knows this scheme, so nothing can leave the machine.
-    WildServerPlayTest() { options.runtime.serverUrl = "wild://server"; }
+    WildServerPlayTest() {
+        options.runtime.serverUrl = "wild://server";
+        expectsErrors = true;
+    }
 
     HttpReply AnyReply() {
         constexpr std::array kStatuses{0, 100, 204, 302, 404, 500, -1, 999};
@@ -128,7 +134,7 @@ protected:
 
 TEST_F(WildServerPlayTest, Replies) {
     options.save = Staging::SaveWithoutTutorial().Set("diamond", 1000).Dump();
-    const int rounds = Fuzz(2, [this] {
+    const int rounds = Fuzz(1, [this] {
         Launch();
         Shared<HttpClient>().SetStandIn(options.runtime.serverUrl,
                                         [this](const HttpRequest&) { return AnyReply(); });

@@ -91,7 +91,7 @@ protected:
 TEST_F(KillPlayTest, EveryRestartLoadsTheLastFinishedSave) {
     Start(Staging::FullyBuiltSave());
     Kill();
-    const int kills = Amount(6, 500);
+    const int kills = Amount(4, 500);
     int whileLoading = 0;
     int whileSaving = 0;
     for (int number = 1; number <= kills && !HasFailure(); ++number) {

@@ -3,11 +3,11 @@
 #include "core/global.h"
 #include "core/tutorial_link.h"
 #include "data/game_data_manager.h"
+#include "data/save/save_file.h"
 #include "engine/base/random.h"
+#include "engine/storage/save_store.h"
 #include "engine/widgets/canvas.h"
 #include "progression/tutorial/guide_manager.h"
-#include "data/save/save_file.h"
-#include "engine/storage/save_store.h"
 #include "support/play_test.h"
 #include "world/clock/time_manager.h"
 

@@ -48,7 +48,8 @@ SaveFile::Loaded SaveFile::Load() {
     }
     if (std::optional<SaveData> save = TryRead(kKey, *stored, initial)) {
         // One without a campus has been replaced as a whole.
-        return {.save = std::move(*save), .isStored = true, .isSubstitute = _lastGoodText != *stored};
+        return {
+            .save = std::move(*save), .isStored = true, .isSubstitute = _lastGoodText != *stored};
     }
     if (const std::optional<std::string> previous = Store().Read(kPreviousKey)) {
         if (std::optional<SaveData> save = TryRead(kPreviousKey, *previous, initial)) {
