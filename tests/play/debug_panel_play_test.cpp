@@ -40,6 +40,7 @@ TEST_F(DebugPanelPlayTest, GrantsMoneyAndTime) {
     }
 
     Press("离线拉满");
+    Press("Close");
     EXPECT_TRUE(IsShowing("OfflineProfit"));
 }
 

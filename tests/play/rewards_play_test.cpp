@@ -121,6 +121,17 @@ TEST_F(RewardsPlayTest, OneAbsencePaysOnce) {
     EXPECT_FALSE(IsShowing("OfflineProfit"));
 }
 
+TEST_F(RewardsPlayTest, LeavingAgainBeforeCollectingAddsToTheProfit) {
+    Begin();
+    Restart(30 * kMinute);
+    Await("OfflineProfit");
+    driver->Pause();
+    driver->Away(10 * kMinute);
+    driver->Resume();
+    Run(0.1);
+    EXPECT_NEAR(Stated("Sum/Amount/Text"), TimeManager::GetSumEarnAllMap() * 0.1 * 80, 0.1);
+}
+
 TEST_F(RewardsPlayTest, QuittingWhileTheProfitFliesKeepsItAndTheDaysLogin) {
     Begin();
     Restart(kDay);

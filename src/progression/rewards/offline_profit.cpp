@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/constants/config.h"
+#include "core/events/event_manager.h"
 #include "core/number_text.h"
 #include "data/card_factors.h"
 #include "data/config/text_manager.h"
 #include "data/game_data_manager.h"
 #include "engine/content/fields.h"
+#include "engine/widgets/popup.h"
 #include "engine/widgets/text.h"
 #include "presentation/effect_manager.h"
 #include "progression/flying_reward.h"
@@ -43,10 +45,18 @@ void OfflineProfit::OnCreate() {
     offlineTipText->SetText(TextManager::GetString("text_28"));
     maxTimeTipText->SetText(TextManager::GetString("text_29"));
     Config::isFirstLogin() = true;
+    AutoRelease(EventManager::OnPopUI().Subscribe(this, &OfflineProfit::OnPopUI));
+}
+
+// The player may leave again while it is open, and an open pop-up is not shown anew.
+void OfflineProfit::OnPopUI(const std::string& /*name*/) {
+    if (GetPopup().IsOpen() && _shownSeconds != TimeManager::GetInstance().UnpaidSeconds) {
+        UpdateDomain();
+    }
 }
 
 void OfflineProfit::UpdateDomain() {
-    const int away = TimeManager::GetInstance().UnpaidSeconds;
+    const int away = _shownSeconds = TimeManager::GetInstance().UnpaidSeconds;
     const int cap = Config::MAX_OFFLINETIME + CardSystem::GetAddOffLineTime();
     const std::string tip = TextManager::GetString(away > cap ? "text_26" : "text_27");
     offlineTip->SetText(fmt::format(fmt::runtime(tip), AbsenceText(away)));

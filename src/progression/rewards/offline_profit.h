@@ -2,6 +2,8 @@
 // an advert. Closing it collects, and one absence pays once.
 #pragma once
 
+#include <string>
+
 #include "progression/offers/advert_popup.h"
 #include "services/network/network_manager.h"
 
@@ -23,6 +25,7 @@ private:
     AdPlacement Placement() const override;
     void OnWatched() override;
 
+    void OnPopUI(const std::string& name);
     void UpdateDomain();
 
     Ref<Text> offlineTip;
@@ -30,6 +33,7 @@ private:
     Ref<Text> offlineProfitText;
     Ref<Text> doubleEarnText;
     Ref<Text> maxTimeTipText;
+    int _shownSeconds = 0;
     float _offlineIncome = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "core/constants/ui_const.h"
 #include "core/events/event_manager.h"
 #include "core/global.h"
+#include "core/number_text.h"
 #include "core/tutorial_link.h"
 #include "data/card_factors.h"
 #include "data/game_data_manager.h"
@@ -239,7 +240,7 @@ Routine TimeManager::CheckOffline() {
         SetHour(kNewPlayerHour);
     }
     if (away != 0 && !Tutorial().IsRunning()) {
-        UnpaidSeconds = away;
+        UnpaidSeconds = RoundToInt(static_cast<double>(UnpaidSeconds) + away);
         EventManager::OnPopUI().BroadCastEvent(UIConst::Popup_OfflineProfit);
     }
     IsCheckedOffline() = true;
