@@ -13,7 +13,7 @@ local theme = {
     buildings = {
         registration = style(c.coral, c.mix(c.mint, c.sky, 0.3), "chequer", "star"),
         dormitory = style(c.blue, c.pale_wood, "planks", "moon"),
-        canteen = style(c.orange, c.mix(c.lime, c.cream, 0.55), "chequer", "bowl"),
+        canteen = style(c.orange, c.mix(c.sky, c.stone, 0.4), "chequer", "bowl"),
         teaching = style(c.red, c.mix(c.sand, c.cream, 0.3), "planks", "clock"),
         office = style(c.purple, c.tint(c.lilac, 0.2), "carpet", "book"),
         shop = style(c.rose, c.butter, "chequer", "bag"),
@@ -27,7 +27,7 @@ local theme = {
         chemistry_room = { floor = c.mint, pattern = "grid", dado = c.tint(c.green, 0.4) },
         music_room = { floor = c.mix(c.pink, c.cream, 0.5), dado = c.pink },
         computer_room = { floor = c.tint(c.indigo, 0.6), pattern = "carpet", dado = c.sky },
-        art_room = { floor = c.butter, pattern = "chequer", dado = c.lilac },
+        art_room = { floor = c.mix(c.lilac, c.paper, 0.5), pattern = "chequer", dado = c.lilac },
     },
     trees = { "oak", "oak", "lime_tree", "cherry", "cherry", "apple_tree", "poplar" },
     undergrowth = { "bush", "rose_bush", "daisies", "daisies", "poppies" },

@@ -11,7 +11,7 @@ local theme = {
     grass = "#B3C95E", paving = "#E3C2A4", kerb = c.cream, inlay = c.mix(c.brick, c.peach, 0.25),
     masonry = c.mix(c.sand, c.brass, 0.35), railing = c.dark_green, roof = c.wine, flag = c.gold,
     buildings = {
-        registration = style(c.rose, c.butter, "chequer", "star"),
+        registration = style(c.rose, c.mix(c.sky, c.cream, 0.35), "chequer", "star"),
         dormitory = style(c.teal, c.tint(c.wood, 0.25), "planks", "moon"),
         canteen = style(c.red, c.mix(c.mint, c.cream, 0.3), "chequer", "bowl"),
         cookery = style(c.copper, c.mix(c.steel, c.sky, 0.3), "chequer", "toque"),

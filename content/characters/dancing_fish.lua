@@ -99,17 +99,32 @@ local CLIPS = {
     },
 }
 
--- Large and aglow, so that it is found from far out and at night.
-local MARK_HEIGHT, MARK_RED = 11, "#F0141E"
-local MARK = s.model(s.group({ glow = true }, {
-    s.lathe({ { 0, 4 }, { 0.7, 4.2 }, { 1.6, 8.6 }, { 1.1, 9.5 }, { 0, 9.8 } }, nil, MARK_RED,
-        { sides = 12 }),
-    s.sphere(1.15, { 0, 2, 0 }, MARK_RED, { sides = 12, rings = 6 }),
-}))
+local MARK_HEIGHT = 11
+-- The turn that shows a thing's +z side to the camera.
+local TO_CAMERA = 135
+
+-- A pin with an exclamation mark, large and aglow so that it is found from far out and at night. It
+-- is drawn tall, since the camera looks down on it.
+local function mark(color, turn)
+    local function disc(radius, y, z, tint, sides)
+        return s.disc(radius, { 0, y, z }, tint, { rotation = { 90, 0, 0 }, sides = sides })
+    end
+    local function pin(radius, tip, z, tint)
+        local tail = { { 0, tip }, { radius * 0.6, 3.4 }, { -radius * 0.6, 3.4 } }
+        return { disc(radius, 5.2, z, tint, 24), s.cutout(tail, 0, { 0, 0, z }, tint) }
+    end
+    local stroke = { { -0.34, 4.7 }, { 0.34, 4.7 }, { 0.62, 6.8 }, { -0.62, 6.8 } }
+    return s.model(s.group({ glow = true, rotation = turn, scale = { 1, 1.22, 1 } }, {
+        pin(3.6, 0.1, -0.1, c.shade(color, 0.45)), pin(3.4, 0.45, 0, c.white),
+        disc(2.9, 5.2, 0.1, color, 24),
+        s.cutout(stroke, 0, { 0, 0, 0.2 }, c.white), disc(0.62, 6.8, 0.2, c.white, 10),
+        disc(0.55, 3.65, 0.2, c.white, 10),
+    }))
+end
 
 -- A tap on the mark, or on whoever stands under it, answers the event.
-local function exclamation(height, ground)
-    local node = beacon("Gantanhao", "Models/Events/Exclamation", height)
+local function exclamation(model, height, ground)
+    local node = beacon("Gantanhao", "Models/Events/" .. model, height)
     local top = height + MARK_HEIGHT
     table.insert(node.components, { type = "TapObject" })
     table.insert(node.components, { type = "TapTarget", onTap = "OnTap" })
@@ -124,8 +139,10 @@ fish.name, fish.scale = "npc_yu", SIZE
 
 return {
     ["Models/Events/Fish"] = FISH,
-    ["Models/Events/Exclamation"] = MARK,
-    ["Prefabs/SERole/DanceFish"] = { children = { fish, exclamation(8, 0) } },
+    -- The fish's place already faces the camera.
+    ["Models/Events/GoodMark"] = mark("#FFA81F", 0),
+    ["Models/Events/BadMark"] = mark("#F0343E", TO_CAMERA),
+    ["Prefabs/SERole/DanceFish"] = { children = { fish, exclamation("GoodMark", 8, 0) } },
     -- The game holds this one 3.5 above the ground.
-    ["Prefabs/SERole/Gantanhao"] = exclamation(2, -3.5),
+    ["Prefabs/SERole/Gantanhao"] = exclamation("BadMark", 2, -3.5),
 }

@@ -60,11 +60,11 @@ local PROPS = {
         s.lathe({ { 0, 0.2 }, { 0.24, 0.3 }, { 0.3, 0.68 }, { 0.46, 0.85 }, { 0, 0.7 } }, nil,
             c.gold),
     },
-    mortarboard = s.group({ at = { 0, 1.38, -0.05 }, rotation = { -8, 0, 0 } }, {
+    mortarboard = s.group({ at = { 0, 1.38, -0.05 }, rotation = { -16, 0, 0 } }, {
         s.cylinder({ 0.86, 0.42 }, nil, c.navy, { top = 0.74 }),
-        s.box({ 1.9, 0.09, 1.9 }, { 0, 0.42, 0 }, c.navy, { rotation = 45 }),
-        s.rod(0.04, { 0, 0.54, 0 }, { 0.7, 0.54, 0.7 }, c.gold),
-        s.cone({ 0.13, 0.6 }, { 0.7, -0.03, 0.7 }, c.gold, { sides = 4 }),
+        s.box({ 1.6, 0.09, 1.6 }, { 0, 0.42, 0 }, c.indigo, { rotation = 45 }),
+        s.rod(0.04, { 0, 0.54, 0 }, { 0.58, 0.54, 0.58 }, c.gold),
+        s.cone({ 0.13, 0.6 }, { 0.6, -0.03, 0.6 }, c.gold, { sides = 4 }),
     }),
 
     tray = s.move({ -0.5, 0.12, 0.3 }, {

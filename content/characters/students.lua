@@ -3,7 +3,7 @@ local s, c = require("lib.shapes"), require("lib.palette")
 local person = require("lib.people.person")
 
 local hair, skin = person.HAIR, person.SKIN
-local DENIM = "#4C6FAE"
+local DENIM, GOWN = "#4C6FAE", "#4A5CC4"
 
 -- The last of each list is the graduation gown.
 local BOYS = {
@@ -29,7 +29,7 @@ local BOYS = {
         wears = { "hood" }, accent = c.lilac },
     { style = "short", hair = hair.dark, top = c.sky, cuff = "skin", bottom = c.dark_green,
         wears = { "collar", "glasses", "backpack" }, accent = c.wine },
-    { style = "parted", hair = hair.dark, top = c.navy, bottom = c.charcoal, wears = { "gown" },
+    { style = "parted", hair = hair.dark, top = GOWN, bottom = c.charcoal, wears = { "gown" },
         accent = c.gold },
 }
 
@@ -65,7 +65,7 @@ local GIRLS = {
         wears = { "stripe" }, accent = c.cream }),
     in_skirt({ style = "pigtails", hair = hair.black, skin = skin.tan, top = c.mint,
         bottom = c.dark_green, wears = { "tie" }, accent = c.rose }),
-    girl({ style = "bob", hair = hair.dark, top = c.navy, bottom = c.charcoal, wears = { "gown" },
+    girl({ style = "bob", hair = hair.dark, top = GOWN, bottom = c.charcoal, wears = { "gown" },
         accent = c.rose }),
 }
 
@@ -76,9 +76,31 @@ local resources = {
 local MATERIALS = {
     [BOYS] = "Material/Student/NPC_XS_NAN_", [GIRLS] = "Material/Student/NPC_XS_NV_",
 }
+
+-- Hair that would stick through a mortarboard is let down.
+local UNDER_A_HAT = {
+    spiky = "short", curly = "bowl", buns = "pigtails", bun = "long", ponytail = "long",
+}
+
+-- The gown on someone who otherwise goes about in `everyday`.
+local function gown_over(gown, everyday)
+    local outfit = {
+        style = UNDER_A_HAT[everyday.style] or everyday.style, hair = everyday.hair,
+        skin = everyday.skin, accent = everyday.top, wears = { table.unpack(gown.wears) },
+    }
+    for _, name in ipairs(everyday.wears) do
+        outfit.wears[#outfit.wears + 1] = name == "glasses" and name or nil
+    end
+    return setmetatable(outfit, { __index = gown })
+end
+
 for outfits, prefix in pairs(MATERIALS) do
     for number, outfit in ipairs(outfits) do
         resources[prefix .. number] = person.material(outfit)
+        if number < #outfits then
+            local gown = gown_over(outfits[#outfits], outfit)
+            resources[("%s%d_%d"):format(prefix, #outfits, number)] = person.material(gown)
+        end
     end
 end
 

@@ -17,7 +17,7 @@ local function buff(model, colors)
             size = { size * 0.75, size }, sizeOverLife = p.POP, colors = tints,
         })
     end
-    return p.effect(model, rising(6, 3, colors), {
+    return p.effect(model, rising(6, 4.6, colors), {
         p.node("Sparkles", "Sparkle", rising(6, 1.5, { c.white, c.butter })),
     })
 end
@@ -63,7 +63,7 @@ return {
     })),
 
     ["Prefabs/FX/BuffMoney"] = buff("Coin"),
-    ["Prefabs/FX/BuffSpeed"] = buff("Bolt", { "#3FC4FF", "#FFE14D" }),
+    ["Prefabs/FX/BuffSpeed"] = buff("Bolt", { "#1E9BFF", "#FFC61E" }),
     ["Prefabs/FX/BuffProperty"] = buff("Heart", { c.rose, c.red, c.pink }),
 
     ["Prefabs/FX/Fireworks"] = {

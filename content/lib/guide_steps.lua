@@ -41,8 +41,9 @@ function steps.say(line)
     return { guideType = "Dialog", data = { text, "" } }
 end
 
-function steps.look_at(place)
-    return { guideType = "Flow", data = address("Room", place) }
+-- From close by, unless it is given a camera size.
+function steps.look_at(place, size)
+    return { guideType = "Flow", data = address("Room", place, size) }
 end
 
 -- Until "BaoDao" (at the desk), "ZhuCe" (registered) or "JinRuSuShe" (in the dormitory).

@@ -6,6 +6,7 @@ local say, look_at, press, unless = steps.say, steps.look_at, steps.press, steps
 local BEDROOM, COOKERY = { "dormitory", 4 }, { "cookery" }
 local TEACHING, CANTEEN, CLINIC = { "teaching" }, { "canteen" }, { "clinic" }
 local THIRD_BED, COOK_ROW = 3, 2
+local BUILDING_VIEW, CAMPUS_VIEW = 46, 60
 
 local BUY = "NewBuilding/Container/Content/Buy"
 local LEVEL_UP = "LvUpPanel/Container/BuildContent/Selected/CostButton"
@@ -28,22 +29,22 @@ return {
     steps.sequence(2, {
         unless(steps.built(TEACHING), {
             say("等等，我们好像……还没有教室？"),
-            look_at(TEACHING),
+            look_at(TEACHING, BUILDING_VIEW),
             say("趁家长还没发现，\n快在这儿盖一栋*教学楼*！"),
             steps.tap_building(TEACHING),
             press(BUY),
-            look_at(TEACHING),
+            look_at(TEACHING, BUILDING_VIEW),
         }),
         unless(steps.claimed(1), {
             say("这才像个学校！\n还顺手完成了*任务*，奖金别忘了领。"),
             press(TASK),
         }),
         unless(steps.built(CANTEEN), {
-            look_at(CANTEEN),
+            look_at(CANTEEN, BUILDING_VIEW),
             say("咕——不是我叫，是同学们的肚子。\n再盖个*食堂*吧。"),
             steps.tap_building(CANTEEN),
             press(BUY),
-            look_at(CANTEEN),
+            look_at(CANTEEN, BUILDING_VIEW),
         }),
         unless(steps.claimed(2), { press(TASK, 0.8) }),
         unless(steps.at_level(BEDROOM, THIRD_BED, 2), {
@@ -60,14 +61,14 @@ return {
 
     steps.sequence(3, {
         unless(steps.staffed(CANTEEN, "cook"), {
-            look_at(CANTEEN),
+            look_at(CANTEEN, BUILDING_VIEW),
             say("打饭的有了，还差做饭的*厨师*。\n别看我，我只会抓田鼠。"),
             press("Main/RightBottom/UIButton (2)"),
             steps.press_in_row(STAFF_LIST, COOK_ROW, "GuYongBtn"),
             say("开饭喽！不过员工每小时都要领*工资*，\n够用就好。"),
             press("ZhaoMuYuanGong/Container/Close"),
         }),
-        look_at(BEDROOM),
+        look_at(BEDROOM, CAMPUS_VIEW),
         say("电话响了，是*校长*！他只管拉赞助。\n头一回算见面礼，不用看广告。"),
         press("Main/Right/Schoolmaster"),
         press("AD/Container/Content/Buttons/Watch"),
@@ -77,7 +78,7 @@ return {
 
     steps.sequence(100, {
         say("校董，账上有钱了！\n可同学们的喷嚏，把我都吵醒了。"),
-        look_at(CLINIC),
+        look_at(CLINIC, BUILDING_VIEW),
         say("*健康*见底，学生是会退学的。\n在这儿盖间*医务室*吧。"),
         steps.tap_building(CLINIC),
     }),
@@ -97,7 +98,7 @@ return {
 
     steps.sequence(303, {
         say("欢迎来到*厨艺学院*！\n先说好，猫头鹰不是食材。"),
-        look_at(COOKERY),
+        look_at(COOKERY, BUILDING_VIEW),
         say("先在这儿盖*烹饪楼*，才能点火开课。\n批改作业的事，请务必交给我。"),
         say("两个校区用*同一个钱包*。\n想回去看看，随时打开地图。"),
     }),

@@ -7,6 +7,9 @@ local art, theme = ui.art, ui.theme
 local NEEDS = { "clean", "satiety", "mood", "health", "study" }
 local NEED_COLORS = { "#3FB4F7", "#FF9A2E", "#FFC81F", "#FF667A", "#4FCB58" }
 
+-- Beyond this camera size people are too small to bear bars and rings.
+local CLOSE_VIEW = 66
+
 local function need_icon(index)
     return "Image/property/" .. index - 1
 end
@@ -23,10 +26,20 @@ local function ring(color)
     return art.ellipse(32, nil, color, { stroke = 8 })
 end
 
+-- An icon and a number on a dark pill, which keeps them legible over a crowd.
+local function amount(row)
+    row.gap, row.across, row.padding = 3, "Center", { 3, 0, 11, 0 }
+    row.with = { type = "Image", sprite = art.rounded(15), color = "#262B55C8" }
+    return ui.row(row)
+end
+
 local circle = ui.image({
     "Circle", size = 30,
     sprite = art.sprite(42, { art.ellipse(42, nil, theme.white), ring(theme.well) }),
-    with = { { type = "ProgressBar", fill = "Fill" }, { type = "CircleLabel", ring = "." } },
+    with = {
+        { type = "ProgressBar", fill = "Fill" },
+        { type = "CircleLabel", ring = ".", footprint = { 30, 30 }, widestView = CLOSE_VIEW },
+    },
     ui.image({
         "Fill", anchor = "fill", sprite = art.sprite(42, { ring(theme.green) }),
         fill_method = "Clockwise",
@@ -34,31 +47,38 @@ local circle = ui.image({
 })
 
 local function need_bar(need, index)
-    local color, inset = NEED_COLORS[index], { 12, 2, 2, 2 }
+    local color, inset = NEED_COLORS[index], { 19, 3, 0, 3 }
     local function fill(name, tint, options)
-        options[1], options.sprite, options.color = name, art.rounded(2.5), tint
+        options[1], options.sprite, options.color = name, art.rounded(4), tint
         return ui.image(options)
     end
     return ui.node({
-        need .. "Progress", size = { 42, 9 }, active = false,
+        need .. "Progress", size = { 60, 14 }, active = false,
         with = { type = "ProgressBar", fill = "bar" },
-        ui.panel({ color = theme.white, radius = 4.5, anchor = "fill" }),
+        fill("track", "#DDE1F2", { inset = inset }),
         fill("targetProgress", color .. "70", {
             inset = inset, with = { type = "ProgressBar", fill = "." },
         }),
         fill("bar", color, { inset = inset }),
-        ui.image({ "icon", sprite = need_icon(index), size = 12, anchor = "left", at = { -1, 0 } }),
+        ui.image({ "icon", sprite = need_icon(index), size = 16, anchor = "left" }),
     })
 end
 
 local need_bars = ui.node({
     "NeedBars", size = 0,
-    with = { type = "NeedBarsLabel", bars = "Bars", earnGroup = "EarnGroup" },
-    ui.column({ "Bars", anchor = "bottom", at = { 0, -14 }, gap = 1, for_each_need(need_bar) }),
-    ui.row({
-        "EarnGroup", gap = 2, across = "Center", active = false,
-        ui.image({ "Image", sprite = need_icon(1), size = 22 }),
-        ui.text({ text = "+10", font = 22, outline = true }),
+    with = {
+        type = "NeedBarsLabel", bars = "Bars", earnGroup = "EarnGroup",
+        leastScale = 0.8, footprint = { 124, 96 }, widestView = CLOSE_VIEW,
+    },
+    ui.column({
+        "Bars", anchor = "bottom", at = { 0, -22 }, gap = 1, padding = { 5, 5, 7, 5 },
+        with = { type = "Image", sprite = art.rounded(10), color = "#FFFFFFF0" },
+        for_each_need(need_bar),
+    }),
+    amount({
+        "EarnGroup", active = false,
+        ui.image({ "Image", sprite = need_icon(1), size = 26 }),
+        ui.text({ text = "+10", font = 25 }),
     }),
 })
 
@@ -74,7 +94,7 @@ end
 
 local face = ui.node({
     "Face", size = 0,
-    with = { type = "FaceLabel", card = "Card" },
+    with = { type = "FaceLabel", card = "Card", footprint = { 44, 44 } },
     ui.image({
         "Card", sprite = PIN, size = { 44, 52 }, anchor = "bottom", at = { 0, -18 },
         on_pin("angry", art.icon("😠")),
@@ -90,12 +110,15 @@ local face = ui.node({
 
 local money = ui.node({
     "Money", size = 0,
-    with = { type = "MoneyLabel", text = "Amount/Text", amount = "Amount", leastScale = 0.75 },
-    ui.row({
+    with = {
+        type = "MoneyLabel", text = "Amount/Text", amount = "Amount",
+        leastScale = 0.8, footprint = { 140, 76 },
+    },
+    amount({
         -- Raised by its pivot, clear of a need's gain.
-        "Amount", gap = 3, across = "Center", pivot = { 0.5, 0 },
+        "Amount", pivot = { 0.5, -0.3 },
         ui.icon({ icon = "money", size = 30 }),
-        ui.text({ text = "+100", font = 28, color = "#FFE45C", outline = theme.brown }),
+        ui.text({ text = "+100", font = 28, color = "#FFE45C" }),
     }),
 })
 
@@ -116,7 +139,10 @@ local balloon = ui.column({
 
 local bubble = ui.node({
     "Bubble", size = 0,
-    with = { type = "BubbleLabel", text = "Balloon/Text", widest = 230, leastScale = 1 },
+    with = {
+        type = "BubbleLabel", text = "Balloon/Text", widest = 230,
+        leastScale = 1, footprint = { 240, 76 },
+    },
     balloon,
 })
 

@@ -84,7 +84,7 @@ local function header()
 end
 
 local function portrait(image)
-    local sky = { "#7C88E0", "#5562C0" }
+    local sky = { "#E2F1FF", "#A9C8F5" }
     return ui.panel({
         "Tile",
         anchor = "top_left",
@@ -121,6 +121,7 @@ local function selected_item()
         color = theme.gold,
         ui.text({ "ChildLv", font = 21, color = theme.brown }),
     })
+    local colors = ui.image({ "Colors", anchor = "fill" })
     local action = { anchor = "top_right", at = { -14, -18 }, size = { 190, 112 } }
     return ui.panel({
         "Selected",
@@ -129,7 +130,7 @@ local function selected_item()
         size = { 0, 198 },
         radius = 24,
         color = WELL,
-        portrait({ ui.image({ "ChildIcon", max_size = 108, at = { 0, 6 } }), level }),
+        portrait({ ui.image({ "ChildIcon", max_size = 108, at = { 0, 6 }, colors }), level }),
         heading("ChildTitle", 214),
         description("ChildDes", 214),
         ui.row({
@@ -365,8 +366,8 @@ local cell = ui.panel({
         "Icon",
         max_size = 94,
         at = { 0, 3 },
-        -- The same picture again, faintly and untinted: the tints alone leave it too dark to read.
-        ui.image({ "Sheen", anchor = "fill", color = "#FFFFFF58" }),
+        -- The item's own colours let the tint show through, which alone is too dark to read.
+        ui.image({ "Colors", anchor = "fill", color = "#FFFFFFB4" }),
     }),
     level_badge("MaxLv", theme.navy, false),
     level_badge("CanLvUp", theme.green, rising),

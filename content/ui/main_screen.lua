@@ -143,7 +143,7 @@ local function left_badges()
     return ui.column({
         "Left",
         anchor = "top_left",
-        at = { MARGIN, TOP - 222 },
+        at = { MARGIN, TOP - 260 },
         gap = 6,
         with = { type = "LeftBadges", LeftGOs = names },
         badges,

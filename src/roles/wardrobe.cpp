@@ -24,18 +24,19 @@ void Wardrobe::Adopt(Node& model) {
     }
 }
 
-void Wardrobe::WearRandomClothes(bool isFemale) const {
-    Wear(isFemale, Rng().Range(1, GownNumber(isFemale)));
+void Wardrobe::WearRandomClothes(bool isFemale) {
+    _everydayNumber = Rng().Range(1, GownNumber(isFemale));
+    Wear(isFemale, std::to_string(_everydayNumber));
 }
 
 void Wardrobe::WearGown(bool isFemale) const {
-    Wear(isFemale, GownNumber(isFemale));
+    Wear(isFemale, fmt::format("{}_{}", GownNumber(isFemale), _everydayNumber));
     ShowChefsWhites(false);
 }
 
-void Wardrobe::Wear(bool isFemale, int number) const {
+void Wardrobe::Wear(bool isFemale, std::string_view outfit) const {
     const Asset<Material> clothes = Resources::Load<Material>(
-        fmt::format("Material/Student/NPC_XS_{}_{}", isFemale ? "NV" : "NAN", number));
+        fmt::format("Material/Student/NPC_XS_{}_{}", isFemale ? "NV" : "NAN", outfit));
     for (const Ref<MeshRenderer>& renderer : _renderers) {
         renderer->SetSharedMaterial(clothes);
     }

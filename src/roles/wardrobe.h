@@ -1,6 +1,7 @@
 // The clothes of one student or visitor: the materials of its model's "Npc" renderers.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -14,7 +15,8 @@ class Wardrobe {
 public:
     void Adopt(Node& model);
 
-    void WearRandomClothes(bool isFemale) const;
+    void WearRandomClothes(bool isFemale);
+    // Keeps the face and hair that came with the everyday clothes.
     void WearGown(bool isFemale) const;
     // Changes this character alone.
     void SetShaderValue(Material::Property property, bool isOn) const;
@@ -22,10 +24,11 @@ public:
     void ShowChefsWhites(bool shown) const;
 
 private:
-    void Wear(bool isFemale, int number) const;
+    void Wear(bool isFemale, std::string_view outfit) const;
 
     std::vector<Ref<MeshRenderer>> _renderers;
     Ref<Node> _chefsWhites;
+    int _everydayNumber = 1;
 };
 
 }  // namespace marrowfen

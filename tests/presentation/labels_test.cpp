@@ -82,13 +82,29 @@ TEST_F(LabelsTest, NewAmountReplacesTheOldAndLivesItsOwnTime) {
     EXPECT_EQ(panel.ChildCount(), 50);
 }
 
+TEST_F(LabelsTest, AnAmountWaitsForAnOlderOneInItsWay) {
+    Node& neighbour = Node::Create("Neighbour");
+    neighbour.SetPosition({1, 0, 0});
+    Ask(student, MoneyNumParameter(1));
+    RunSeconds(1);
+    Ask(neighbour, MoneyNumParameter(2));
+    EXPECT_EQ(VisibleTexts(), Texts{"+1"});
+    RunSeconds(1);
+    EXPECT_EQ(VisibleTexts(), Texts{"+2"});
+    student.SetPosition({10, 0, 0});
+    Ask(student, MoneyNumParameter(3));
+    EXPECT_EQ(VisibleTexts().size(), 2U);
+}
+
 TEST_F(LabelsTest, BubblesAreLimitedByPlaceAndOneToASpeaker) {
     Ask(student, DialogBubbleParameter(5, "先说的", 7));
     Ask(student, DialogBubbleParameter(5, "后说的", 7));
     EXPECT_EQ(VisibleTexts(), Texts{"先说的"});
     for (const auto& [roomType, total] : {std::pair(7, 2U), {3, 4U}, {-1, 8U}}) {
         for (int speaker = 0; speaker < 6; ++speaker) {
-            Ask(Node::Create("Speaker"), DialogBubbleParameter(5, "你好", roomType));
+            Node& apart = Node::Create("Speaker");
+            apart.SetPosition({0, -5.0F * static_cast<float>(Visible("Bubble").size()), 0});
+            Ask(apart, DialogBubbleParameter(5, "你好", roomType));
         }
         EXPECT_EQ(Visible("Bubble").size(), total);
     }

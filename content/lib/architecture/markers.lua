@@ -63,12 +63,16 @@ function markers.plot(plan, style, grass)
     }
     for index, placed in ipairs(plan.rooms) do
         local floor = area.grown(placed.floor, -1)
+        local width, depth = area.size(floor)
+        local function within(east, north)
+            return { floor[1] + width * east, y, floor[2] + depth * north }
+        end
         parts[#parts + 1] = {
             flat.block(floor, y + step, 0, earth, { round = 2, sides = 2 }),
             taped_off(area.grown(floor, -1.2), style.trim),
-            s.move({ floor[1] + 6, y, floor[2] + 5 }, supplies(index)),
-            s.move({ floor[3] - 4, y, floor[4] - 6 }, supplies(index + 1), 90),
-            s.move({ floor[3] - 3.5, y, floor[2] + 3.5 }, traffic_cone()),
+            s.move(within(0.3, 0.3), supplies(index)),
+            s.move(within(0.74, 0.5), supplies(index + 1), 90),
+            s.move(within(0.66, 0.2), traffic_cone()),
         }
     end
     return parts
@@ -122,7 +126,7 @@ end
 function markers.bare_floor(floor)
     local y = flat.LEVEL.floor
     return {
-        flat.fill(floor, y, c.shade(c.stone, 0.06)),
+        flat.fill(floor, y, c.mix(c.sand, c.brown, 0.16)),
         flat.dashed_outline(area.grown(floor, -0.8), y + flat.STEP, 0.4, 1.8, c.white),
         s.move({ floor[1] + 5.5, y, floor[2] + 5 }, timber(), nil, 0.8),
         s.move({ floor[3] - 4, y, floor[4] - 4 }, decorators_kit()),

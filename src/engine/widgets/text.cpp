@@ -70,11 +70,17 @@ std::optional<Vec2> Text::ContentSize(std::optional<float> width) const {
     return LayOutText(_text, _style, _wraps ? width : std::nullopt).size;
 }
 
+Box2 Text::LinesIn(const Box2& box) const {
+    const Vec2 size = BlockIn(box.Size()).size;
+    const Vec2 shares(AlignShare(_style.align), 1 - AlignShare(_verticalAlign));
+    const Vec2 min = box.min + (box.Size() - size) * shares;
+    return {min, min + size};
+}
+
 void Text::Paint(Painter& painter, const Box2& box) const {
     const TextBlock& block = BlockIn(box.Size());
-    const Vec2 spare = box.Size() - block.size;
-    const Vec2 corner(box.min.x + spare.x * AlignShare(_style.align),
-                      box.max.y - spare.y * AlignShare(_verticalAlign));
+    const Box2 lines = LinesIn(box);
+    const Vec2 corner(lines.min.x, lines.max.y);
     const float count = std::floor(static_cast<float>(block.glyphs.size()) * _revealed);
     painter.DrawText(block, corner, {GetColor(), Tint(), IsGrey(), _outline, _outlineColor},
                      static_cast<size_t>(count));

@@ -28,6 +28,8 @@ public:
     Vec2 PreferredSize() const { return LayOutText(_text, _style, {}).size; }
     // Whether it spills over its rectangle even at its least size.
     bool Overflows() const;
+    // What its lines take up when it is set in that box.
+    Box2 LinesIn(const Box2& box) const;
 
     void Paint(Painter& painter, const Box2& box) const override;
     std::optional<Vec2> ContentSize(std::optional<float> width) const override;

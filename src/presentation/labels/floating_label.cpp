@@ -10,7 +10,9 @@
 namespace marrowfen {
 
 void FloatingLabel::Describe(Fields<FloatingLabel>& fields) {
-    fields.Field("leastScale", &FloatingLabel::_leastScale);
+    fields.Field("leastScale", &FloatingLabel::_leastScale)
+        .Field("footprint", &FloatingLabel::_footprint)
+        .Field("widestView", &FloatingLabel::_widestView);
 }
 
 void FloatingLabel::FloatUp(Rect& amount, float height, float age) {

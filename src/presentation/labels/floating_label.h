@@ -3,7 +3,10 @@
 // sight needs no work.
 #pragma once
 
+#include <limits>
+
 #include "core/events/obj_ui_parameter.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace marrowfen {
@@ -19,6 +22,10 @@ public:
 
     // How far it may shrink as the view widens.
     float LeastScale() const { return _leastScale; }
+    // The room that it keeps clear of newer labels of its kind, in layout units at full size.
+    Vec2 Footprint() const { return _footprint; }
+    // A view wider than this camera size goes without it.
+    float WidestView() const { return _widestView; }
 
     // Takes on a request of its own kind.
     virtual void SetAni(const ObjUIParameter& request) = 0;
@@ -36,6 +43,8 @@ protected:
 
 private:
     float _leastScale = 0.55F;
+    Vec2 _footprint{0};
+    float _widestView = std::numeric_limits<float>::max();
 };
 
 }  // namespace marrowfen

@@ -82,6 +82,7 @@ void ObjectUIPanel::RemoveObjUI(Kind& kind, Test test) {
         }
         entry.label->GetNode().SetActive(false);
         kind.pool.push_back(entry.label);
+        std::erase(kind.taken, entry.UIRectTrans->AnchoredPosition());
         return true;
     });
 }
@@ -150,7 +151,8 @@ void ObjectUIPanel::OnMoveCamera() {
 
 void ObjectUIPanel::FollowAll() {
     const std::optional<Projection> projection = Project();
-    for (const Kind& kind : _kinds) {
+    for (Kind& kind : _kinds) {
+        kind.taken.clear();
         for (const FollowStruct& entry : kind.shown) {
             if (projection && entry.followTrans) {
                 SetUIFollowObj(kind, entry, *projection);
@@ -166,7 +168,8 @@ std::optional<ObjectUIPanel::Projection> ObjectUIPanel::Project() {
     }
     const View view = camera->GetView();
     const float scale = kFullSizeZoom / std::max(view.halfHeight, kLargestAtZoom);
-    return Projection{view.worldToClip, GetNode().Get<Rect>().Size() / 2.0F, scale};
+    return Projection{view.worldToClip, GetNode().Get<Rect>().Size() / 2.0F, view.halfHeight,
+                      scale};
 }
 
 // A face gives way to any other label over the same head.
@@ -177,20 +180,32 @@ bool ObjectUIPanel::MakesWay(const Kind& kind, const Node& followTrans) {
            });
 }
 
-void ObjectUIPanel::SetUIFollowObj(const Kind& kind, const FollowStruct& entry,
+// In a crowd only the oldest labels show, as many as can be read.
+bool ObjectUIPanel::IsCrowded(const Kind& kind, Vec2 point, Vec2 footprint) {
+    return std::ranges::any_of(kind.taken, [=](Vec2 other) {
+        return glm::all(glm::lessThan(glm::abs(other - point), footprint));
+    });
+}
+
+void ObjectUIPanel::SetUIFollowObj(Kind& kind, const FollowStruct& entry,
                                    const Projection& projection) {
     const Node& followed = *entry.followTrans;
     const Vec4 clip = projection.worldToClip * Vec4(followed.Position() + Config::ROLE_OFFSET, 1);
     const Vec2 point = Vec2(clip) / clip.w * projection.halfSize;
     const Vec2 beyond = glm::abs(point) - projection.halfSize;
+    FloatingLabel& label = *entry.label;
+    const float scale = std::max(projection.labelScale, label.LeastScale());
     const bool isSeen = clip.w > 0 && clip.w < kFarthestInPerspective &&
-                        std::max(beyond.x, beyond.y) < kMargin && !MakesWay(kind, followed);
-    Node& node = entry.label->GetNode();
+                        std::max(beyond.x, beyond.y) < kMargin &&
+                        projection.viewSize <= label.WidestView() && !MakesWay(kind, followed) &&
+                        !IsCrowded(kind, point, label.Footprint() * scale);
+    Node& node = label.GetNode();
     node.SetActive(isSeen);
     if (isSeen) {
         entry.UIRectTrans->SetAnchoredPosition(point);
-        node.SetLocalScale(Vec3(std::max(projection.labelScale, entry.label->LeastScale())));
-        entry.label->Show(static_cast<float>(Time::Now() - entry.shownAt));
+        kind.taken.push_back(point);
+        node.SetLocalScale(Vec3(scale));
+        label.Show(static_cast<float>(Time::Now() - entry.shownAt));
     }
 }
 

@@ -38,12 +38,15 @@ private:
         std::deque<Ref<FloatingLabel>> pool;
         // In the order they were shown. Those out of sight are inactive too.
         std::vector<FollowStruct> shown;
+        // Where those in sight stand.
+        std::vector<Vec2> taken;
     };
 
     // How this frame's camera puts the world on the panel.
     struct Projection {
         Mat4 worldToClip;
         Vec2 halfSize;
+        float viewSize;
         float labelScale;
     };
 
@@ -63,8 +66,9 @@ private:
     static bool IsHaveUIShowingAboutFollow(const Kind& kind, const Node& followTrans);
     int GetDialogCountsByType(int roomType);
     bool MakesWay(const Kind& kind, const Node& followTrans);
+    static bool IsCrowded(const Kind& kind, Vec2 point, Vec2 footprint);
     std::optional<Projection> Project();
-    void SetUIFollowObj(const Kind& kind, const FollowStruct& entry, const Projection& projection);
+    void SetUIFollowObj(Kind& kind, const FollowStruct& entry, const Projection& projection);
     void FollowAll();
 
     // Labels of each kind made in advance.

@@ -2,6 +2,7 @@
 
 #include "core/events/event_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/text_util.h"
 #include "progression/tutorial/guide_manager.h"
 #include "roles/spawner.h"
 #include "roles/students/student.h"
@@ -12,6 +13,7 @@ namespace marrowfen::Guide {
 namespace {
 
 constexpr int kAtTheSpawner = -2;
+constexpr size_t kViewSizeField = 4;
 
 Student& FirstStudent() {
     const GameManager::Roles& students = GameManager::GetInstance().RolesOf(RoleID::XueSheng);
@@ -21,8 +23,18 @@ Student& FirstStudent() {
 
 }  // namespace
 
+RoomFollowGuide::RoomFollowGuide(const StepData& data) : _room(RoomAddress::Parse(data)) {
+    if (data.size() > kViewSizeField) {
+        _viewSize = Parse<float>(data[kViewSizeField]);
+    }
+}
+
 Routine RoomFollowGuide::StartUp() {
-    EventManager::OnCameraFocus().BroadCastEvent(_room.Position(), FocusPos::Center, true);
+    if (_viewSize) {
+        CameraCtrl::GetInstance().FocusAtSize(_room.Position(), FocusPos::Center, *_viewSize);
+    } else {
+        EventManager::OnCameraFocus().BroadCastEvent(_room.Position(), FocusPos::Center, true);
+    }
     return GuideBase::StartUp();
 }
 

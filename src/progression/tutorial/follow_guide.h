@@ -2,6 +2,8 @@
 // watches.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "progression/tutorial/room_address.h"
 
@@ -16,7 +18,7 @@ enum class FollowTargetType { Default, Student, Room };
 // Ends when the camera has arrived.
 class RoomFollowGuide final : public GuideBase {
 public:
-    explicit RoomFollowGuide(const StepData& data) : _room(RoomAddress::Parse(data)) {}
+    explicit RoomFollowGuide(const StepData& data);
 
     Routine StartUp() override;
 
@@ -24,6 +26,8 @@ private:
     Routine Wait() override;
 
     RoomAddress _room;
+    // The camera size of a step that stands back to show more than the room.
+    std::optional<float> _viewSize;
 };
 
 // Brings in a student if there is none, and ends when the student has got that far.

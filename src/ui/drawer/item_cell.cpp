@@ -25,13 +25,18 @@ void ShowLevelBadge(Node& badge, bool shown, int level) {
 
 MARROWFEN_COMPONENT(ItemCell);
 
+void ShowItemIcon(Image& image, Asset<Sprite> icon) {
+    image.GetNode().At("Colors").Get<Image>().SetSprite(
+        Resources::Load<Sprite>("Image/ItemPicture/" + icon->Name()));
+    image.SetSprite(std::move(icon));
+    image.SetNativeSize();
+}
+
 void ItemCell::Show(Asset<Sprite> icon, const ItemOffer& offer, bool isSelected) const {
     const Node& node = GetNode();
     const bool isBought = offer.IsBought();
     auto& image = node.At("Icon").Get<Image>();
-    node.At("Icon/Sheen").Get<Image>().SetSprite(icon);
-    image.SetSprite(std::move(icon));
-    image.SetNativeSize();
+    ShowItemIcon(image, std::move(icon));
     const std::string_view unselected = isBought ? ItemIcon_Built : ItemIcon_NoBuilt;
     image.SetColor(Color::FromHex(isSelected ? ItemIcon_Checked : unselected));
 

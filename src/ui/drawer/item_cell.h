@@ -9,6 +9,11 @@ namespace marrowfen {
 
 struct ItemOffer;
 
+class Image;
+
+// Gives the image an item's grey icon, and its child "Colors" the same picture in colour.
+void ShowItemIcon(Image& image, Asset<Sprite> icon);
+
 class ItemCell final : public Component {
 public:
     Toggle& GetToggle() const { return GetNode().Get<Toggle>(); }

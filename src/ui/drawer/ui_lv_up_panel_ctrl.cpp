@@ -253,8 +253,7 @@ void UILvUpPanelCtrl::UpdateUI() {
 
 void UILvUpPanelCtrl::ShowSelected(const ItemOffer& offer) {
     const ItemConfig& row = ItemRow(_selectedItemIdx);
-    ChildIcon->SetSprite(_icons.at(row.icon));
-    ChildIcon->SetNativeSize();
+    ShowItemIcon(*ChildIcon, _icons.at(row.icon));
     ChildTitle->SetText(TextManager::GetString(row.name));
     ChildDes->SetText(TextManager::GetString(row.des));
     ChildLv->SetText(fmt::format("LV.{}", std::max(offer.level, 1)));

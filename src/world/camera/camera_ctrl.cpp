@@ -94,12 +94,22 @@ float CameraCtrl::GetDistanceFromCameraCenter(Vec3 pos) const {
 }
 
 void CameraCtrl::OnCameraFocus(Vec3 worldPos, FocusPos focusPos, bool isZoom) {
+    if (isZoom) {
+        FocusAtSize(worldPos, focusPos, Config::CAMERA_ZOOM_MAX);
+    } else {
+        Focus(worldPos, focusPos, _mainCamera->OrthographicSize());
+    }
+}
+
+void CameraCtrl::FocusAtSize(Vec3 worldPos, FocusPos focusPos, float size) {
+    _targetSize = glm::clamp(size, _pinch->ClampMin, _pinch->ClampMax);
+    Focus(worldPos, focusPos, _targetSize);
+}
+
+void CameraCtrl::Focus(Vec3 worldPos, FocusPos focusPos, float finalSize) {
     Camera& camera = *_mainCamera;
     const float size = camera.OrthographicSize();
-    if (isZoom) {
-        _targetSize = glm::clamp(Config::CAMERA_ZOOM_MAX, _pinch->ClampMin, _pinch->ClampMax);
-        camera.SetOrthographicSize(_targetSize);
-    }
+    camera.SetOrthographicSize(finalSize);
     const Vec3 shown = camera.GroundPoint({kViewCenter.x, ViewportHeightOf(focusPos)});
     camera.SetOrthographicSize(size);
     _targetPosition = camera.GetNode().Position() + Flattened(worldPos - shown);

@@ -20,6 +20,8 @@ public:
     // It is gliding to something that was asked for.
     bool IsFocus() const { return _isFocus; }
     float GetDistanceFromCameraCenter(Vec3 pos) const;
+    // Glides until the point stands at that place in a view of that camera size.
+    void FocusAtSize(Vec3 worldPos, FocusPos focusPos, float size);
 
     // The view of a campus that has no stored one.
     Vec3 StartPos{145, 185, -200};
@@ -38,6 +40,7 @@ private:
     void OnCameraSavePre();
     void OnCameraRecover();
 
+    void Focus(Vec3 worldPos, FocusPos focusPos, float finalSize);
     void RestoreView();
     void AimInsideCampus();
     void Glide();

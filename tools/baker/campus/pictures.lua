@@ -1,6 +1,7 @@
 -- The pictures of buildings, rooms and campuses that the interface shows: snapshots of their own
 -- models, furnished. A kind that stands on both campuses is pictured from the first.
 local area, flat, c = require("lib.area"), require("lib.flat"), require("lib.palette")
+local furniture, s = require("lib.furniture"), require("lib.shapes")
 local ground = require("lib.scenery.ground")
 local catalogue = require("baker.catalogue")
 local buildings, rooms = require("baker.campus.buildings"), require("baker.campus.rooms")
@@ -13,6 +14,18 @@ local BIG, SMALL, MAP = { 300, 240 }, { 130, 130 }, { 300, 240 }
 local POSTCARD_SPOTS = {
     { 0, 20 }, { -17, 12 }, { -17, 24 }, { -12, 33 }, { 2, 35 }, { 16, 32 }, { 18, 8 },
 }
+
+-- A snapshot draws no lettering, so a name board bears a row of stars in its place.
+local function starred(site, node)
+    for _, child in ipairs(node.children) do
+        if child.name == "Text" then
+            child.components = nodes.drawn("Stars", site:model("BoardStars", function()
+                return s.row(3, { 3.4, 0, 0 }, s.move(nil, furniture.star(1.4, c.butter), 180))
+            end)).components
+        end
+    end
+    return node
+end
 
 local function furnished_room(site, building, room)
     local children = {
@@ -44,7 +57,7 @@ local function postcard(site)
             ground.paths({ path }, { plaza }, theme),
         }
     end)
-    local children = { nodes.drawn("Lawn", model), buildings.gate_node(site) }
+    local children = { nodes.drawn("Lawn", model), starred(site, buildings.gate_node(site)) }
     for index, name in ipairs(site.campus.postcard) do
         table.insert(children, grounds.prop_node(site, { prop = name, at = POSTCARD_SPOTS[index] }))
     end
@@ -61,8 +74,9 @@ function pictures.emit(baker, site)
 
     for _, building in ipairs(site.buildings) do
         local id = building.kind.id
-        local parts = { building.plan and buildings.shell_node(site, building)
-            or buildings.gate_node(site) }
+        local front = building.plan and buildings.shell_node(site, building)
+            or buildings.gate_node(site)
+        local parts = { starred(site, front) }
         for _, placed in ipairs(building.plan and building.plan.rooms or {}) do
             local room = emit(("Prefabs/Pictures/Room%d_%d"):format(id, placed.room.id),
                 furnished_room(site, building, placed.room))

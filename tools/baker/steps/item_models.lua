@@ -53,10 +53,10 @@ local function template(baker, item, level)
     return node
 end
 
-local function icon(item)
+-- In the item's own colours, or with `bleach` in light grey for the drawer to tint.
+local function icon(item, bleach)
     local snapshot = { template = catalogue.template(item, ICON_LEVEL) }
-    -- The drawer tints it close to its cell's colour; the rim keeps its shape clear.
-    local layer = { snapshot = snapshot, bleach = 0.3, outline = "#101020B0", stroke = 2 }
+    local layer = { snapshot = snapshot, bleach = bleach, outline = "#1A1C40A0", stroke = 1.5 }
     return { size = { ICON_SIZE, ICON_SIZE }, layers = { layer } }
 end
 
@@ -68,6 +68,7 @@ return function(baker)
         for name, part in pairs(item.shows or {}) do
             baker.emit(catalogue.shown(item, name), shapes.model(part), item.file)
         end
-        baker.emit("Image/ItemIcon/" .. item.key, icon(item), item.file)
+        baker.emit("Image/ItemIcon/" .. item.key, icon(item, 0.5), item.file)
+        baker.emit("Image/ItemPicture/" .. item.key, icon(item), item.file)
     end
 end
