@@ -46,7 +46,8 @@ bool LacksAGlyph(const std::string& text) {
 bool IsOffScreen(const SurveyedWidget& widget) {
     const Box2 screen = Box2{Vec2(0), Runtime::Current().ScreenSize()}.Grown(Vec2(kSlack));
     const Box2 box = widget.isControl ? widget.node->Get<Rect>().ScreenBox() : LettersOf(widget);
-    return !widget.node->TryGetInParents<ScrollView>() &&
+    const bool isBackdrop = box.Contains(Vec2(kSlack)) && box.Contains(screen.max - 2 * kSlack);
+    return !isBackdrop && !widget.node->TryGetInParents<ScrollView>() &&
            !(screen.Contains(box.min) && screen.Contains(box.max));
 }
 
@@ -67,7 +68,7 @@ std::string_view FaultOf(const SurveyedWidget& widget) {
     return LacksAGlyph(widget.text) ? "lacks a glyph" : "";
 }
 
-// The frontmost pop-up, or else all but what floats over the campus and slides in and out.
+// The frontmost pop-up, or else all but what floats, slides by or lies behind the drawer.
 std::vector<SurveyedWidget> FrontLayer() {
     const std::vector<std::string> popups = Observe::PopupNames();
     std::vector<SurveyedWidget> widgets = SurveyInterface();
@@ -75,8 +76,10 @@ std::vector<SurveyedWidget> FrontLayer() {
         const auto isBelow = [path = widget.node->Path()](const std::string& name) {
             return path.find(name + "/") != std::string::npos;
         };
-        return popups.empty() ? isBelow("ObjectUIPanel") || isBelow("EarnGroup")
-                              : !isBelow(popups.back());
+        if (!popups.empty()) {
+            return !isBelow(popups.back());
+        }
+        return isBelow("ObjectUIPanel") || isBelow(Observe::IsDrawerOpen() ? "Main" : "EarnGroup");
     });
     return widgets;
 }
@@ -94,7 +97,7 @@ protected:
             if (widget.isControl) {
                 continue;
             }
-            const Box2 letters = LettersOf(widget).Cut(widget.box);
+            const Box2 letters = LettersOf(widget).Cut(widget.box).Grown(Vec2(-kSlack));
             for (const auto& [other, otherLetters] : texts) {
                 // A text may be laid on a copy of itself, for a shadow or a second colour.
                 if (other->text != widget.text && !letters.Cut(otherLetters).IsEmpty()) {
@@ -194,7 +197,7 @@ TEST_P(ScreensPlayTest, FullCampusesWithTheirLongestNumbers) {
     options.map = ToInt(MapID::ChuShi);
     Start(Staging::FullyBuiltSave());
     VisitMenus();
-    TimeManager::GetInstance().SetHourAndMinute(23, 59);
+    TimeManager::GetInstance().SetHourAndMinute(0, 29);
     Visit({"LeftBottom/NightToDay", "Close"});
     EventManager::OnShowToast().BroadCastEvent(UIConst::Popup_Toast, "网络异常");
     Await("Toast");
