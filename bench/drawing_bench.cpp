@@ -22,6 +22,10 @@ constexpr int kPicturesPerSecond = 30;
 // By then every bed is taken and everyone is in the afternoon's classes.
 constexpr double kSecondsToFill = 180;
 constexpr float kOpeningZoom = 60;
+// The costliest view of each campus, and about the middle of both.
+constexpr Vec3 kClassrooms{35, 0, -5};
+constexpr Vec3 kCookeryRooms{-15, 0, -175};
+constexpr Vec3 kMiddle{40, 0, -80};
 
 // Everything one level short of its top, so that there is something to buy.
 Json AlmostFullSave() {
@@ -47,7 +51,7 @@ public:
                    .map = static_cast<int>(state.range(0)),
                    .hasSpecialEvents = false}) {
         _driver.Run(kSecondsToFill);
-        _classes = state.range(0) == 1 ? Vec3(20, 0, 12) : Vec3(0, 0, -196);
+        _classes = state.range(0) == 1 ? kClassrooms : kCookeryRooms;
         Staging::Look(_classes, kOpeningZoom);
         // What the loading screen would have hidden.
         Play(1);
@@ -92,10 +96,10 @@ public:
         });
     }
 
-    void Press(std::string_view control) {
-        const Vec2 at = Observe::FindControl(control).value().at;
+    void Tap(Vec2 at) {
         PlayAfter([at](Driver& driver) { driver.Tap(at); });
     }
+    void Press(std::string_view control) { Tap(Observe::FindControl(control).value().at); }
 
 private:
     benchmark::State& _state;
@@ -113,7 +117,7 @@ void Resting(Film& film) {
 // Round the campus at about a screen's width a second.
 void Panning(Film& film) {
     constexpr float kRadius = 70;
-    const Vec3 toMiddle = Normalized(Vec3(40, 0, -80) - film.Classes()) * kRadius;
+    const Vec3 toMiddle = Normalized(kMiddle - film.Classes()) * kRadius;
     film.Play(2 * kPi, [&](float seconds) {
         const Vec3 turned = FromEuler({0, glm::degrees(seconds), 0}) * toMiddle;
         Staging::Look(film.Classes() + toMiddle - turned, kOpeningZoom);
@@ -128,11 +132,11 @@ void Zooming(Film& film) {
 }
 
 void LevellingUp(Film& film) {
-    film.PlayAfter([](Driver& driver) {
-        if (!Staging::TapInWorld(driver, "classroom_0")) {
-            Staging::TapInWorld(driver, "pastry_room_0");
-        }
+    const std::vector<Observe::Target> targets = Observe::Targets();
+    const auto room = std::ranges::find_if(targets, [](const Observe::Target& target) {
+        return target.reachable && (target.path.ends_with("classroom_0") || target.path.ends_with("pastry_room_0"));
     });
+    film.Tap(targets.at(static_cast<size_t>(room - targets.begin())).at);
     for (const char* cell : {"Content/1", "Content/2", "Content/3"}) {
         film.Press("Selected/CostButton");
         film.Press(cell);

@@ -104,8 +104,8 @@ TEST_F(RendererTest, ShadowsDrawnAStripAtATimeKeepUpWithTheViewAndItsCasters) {
     };
     Node& eye = camera->GetNode();
     const Vec3 start = eye.Position();
-    for (const Vec3 step : {Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-6, 0, 6)}) {
-        for (int frame = 0; frame < 40; ++frame) {
+    for (const Vec3 step : {Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(-15, 0, 15)}) {
+        for (int frame = 0; frame < 30; ++frame) {
             eye.SetPosition(eye.Position() + step);
             const Vec3 middle = eye.Position() - start;
             Node& block = Block(middle).GetNode();

@@ -10,6 +10,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shadows.h"
+#include "engine/render/snapshot.h"
 #include "engine/render/stage.h"
 #include "engine/scene/runtime.h"
 
@@ -71,12 +72,13 @@ struct Renderer::Passes {
     Scenery scenery;
     Movers movers;
     Movers screenMovers;
-    Shadows shadows;
+    Shadows shadows{scenery};
     SurfaceShader fastShader{SurfaceShader::Shadows::Plain};
     SurfaceShader fineShader{SurfaceShader::Shadows::Soft};
     SurfaceShader screenShader{SurfaceShader::Shadows::None};
     std::optional<gl::Target> multisampled;
     std::optional<gl::Target> picture;
+    bool isRehearsed = false;
 };
 
 Renderer::Renderer() = default;
@@ -135,6 +137,11 @@ FrameStats Renderer::Draw(unsigned framebuffer, Quality quality) {
     if (isSmoothed) {
         passes.multisampled->CopyTo(framebuffer);
     }
+    // Better behind the loading screen than at the first icon or the first flying coin.
+    if (!std::exchange(passes.isRehearsed, true)) {
+        passes.screenShader.Rehearse();
+        Snapshot::Rehearse();
+    }
     DrawScreen(ScreenPixels(), stats);
     return stats;
 }
@@ -144,7 +151,7 @@ void Renderer::PrepareWorld(const View& view, Quality quality, FrameStats& stats
     passes.movers.Begin(view, false);
     passes.stage.Gather(view, passes.scenery, passes.movers);
     AddParticles(passes.movers, false);
-    passes.shadows.Update(passes.scenery, view, quality, stats);
+    passes.shadows.Update(view, quality, stats);
 }
 
 void Renderer::DrawWorld(const View& view, Quality quality, FrameStats& stats) {

@@ -25,8 +25,8 @@ public:
     // Round the casters that have come or gone since the last call.
     std::optional<Box> TakeChangedCasters();
 
-    // Those in the sun's view, as much in detail as `view` shows them.
-    void DrawCasters(const View& sunView, const View& view, FrameStats& stats);
+    // Those in the sun's view. Chunks are merged for `view`.
+    void DrawCasters(const View& sunView, bool withDetail, const View& view, FrameStats& stats);
     void Draw(Layer layer, const View& view, SurfaceShader& shader, FrameStats& stats);
 
 private:

@@ -51,12 +51,11 @@ ShadowMap::ShadowMap() : _depth(kTexels, kTexels, GL_DEPTH_COMPONENT32F) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
 }
 
-void ShadowMap::Aim(const View& view, Vec3 sunDirection, bool isZoomingOut) {
+void ShadowMap::Aim(const View& view, Vec3 sunDirection) {
     // With x along the world's x, the shadows of most edges follow the rows of texels.
     const Quat rotation = LookRotation(sunDirection, glm::cross(sunDirection, kRight));
     const Box needed = Needed(view, rotation);
-    const float wanted = Span(needed) * (isZoomingOut ? kMostSlack / kSizeStep : kMargin);
-    const float span = std::pow(kSizeStep, std::ceil(std::log(wanted) / std::log(kSizeStep)));
+    const float span = std::pow(kSizeStep, std::ceil(std::log(Span(needed) * kMargin) / std::log(kSizeStep)));
     const float texel = span / kTexels;
     const Vec3 center = glm::round(needed.Center() / texel) * texel;
     _covered = Box::Around(center, Vec3(span));

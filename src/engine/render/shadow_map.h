@@ -21,8 +21,10 @@ public:
 
     ShadowMap();
 
-    // Puts it over the view, wider for one that is zooming out. What it held is then meaningless.
-    void Aim(const View& view, Vec3 sunDirection, bool isZoomingOut);
+    // Puts it over the view. What it held means nothing afterwards.
+    void Aim(const View& view, Vec3 sunDirection);
+    bool IsAimed() const { return _sunDirection != Vec3(0); }
+    bool HasDetail() const { return _showsDetail; }
     // Whether it has shadows for all that the view shows, under that sun.
     bool Covers(const View& view, Vec3 sunDirection) const;
     // Whether it is also sharp enough, and leaves the view some room to move.

@@ -3,7 +3,6 @@
 // while the old one still serves. Part of the Renderer.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/render/frame_stats.h"
@@ -16,19 +15,26 @@ class Scenery;
 
 class Shadows {
 public:
-    Shadows();
+    explicit Shadows(Scenery& scenery);
 
     // Afterwards Map() covers the view. In Fine quality it is never behind in sharpness either.
-    void Update(Scenery& scenery, const View& view, Quality quality, FrameStats& stats);
-    const ShadowMap& Map() const { return _maps.front(); }
+    void Update(const View& view, Quality quality, FrameStats& stats);
+    const ShadowMap& Map() const { return _isOutrun ? _wide : _current; }
 
 private:
-    // The one in use, and the next.
-    std::array<ShadowMap, 2> _maps;
+    void Redraw(ShadowMap& map, const ShadowMap::Area& area, const View& view, FrameStats& stats);
+    void UpdateWide(const View& view, Vec3 sun, FrameStats& stats);
+    void ContinueNext(const View& view, int rows, FrameStats& stats);
+
+    Scenery& _scenery;
+    gl::Program _program;
+    ShadowMap _current;
+    ShadowMap _next;
     // How many rows of the next map are drawn; none while it is not wanted.
     std::optional<int> _rowsDrawn;
-    float _lastHalfHeight = 0;
-    gl::Program _program;
+    // Blurred, but over a whole campus: it stands in while a view has outrun the current map.
+    ShadowMap _wide;
+    bool _isOutrun = false;
 };
 
 }  // namespace marrowfen

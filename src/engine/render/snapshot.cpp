@@ -127,6 +127,15 @@ void Snapshot::Describe(Fields<Snapshot>& fields) {
         .Field("pose", &Snapshot::_pose);
 }
 
+void Snapshot::Rehearse() {
+    const SavedGlState saved;
+    const gl::Target resolved(1, 1, 0);
+    const gl::Target multisampled(1, 1, kSamples);
+    multisampled.Bind();
+    Shared<Studio>().shader.Rehearse();
+    multisampled.CopyTo(resolved.Id());
+}
+
 Picture Snapshot::Take() const {
     const StillLife subject =
         _model ? StillLife(_model, _material) : StillLife(_template, _material, _pose);

@@ -22,6 +22,8 @@ public:
     int Size() const { return _size; }
     // Draws it afresh. It may be called in the middle of other drawing: the GL state is put back.
     Picture Take() const;
+    // The first picture costs GL a long pause, which this brings forward.
+    static void Rehearse();
 
 private:
     std::string _template;

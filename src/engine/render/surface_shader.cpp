@@ -152,6 +152,16 @@ void SurfaceShader::SetLayer(Layer layer) {
     (layer == Layer::Opaque ? glDisable : glEnable)(GL_BLEND);
 }
 
+void SurfaceShader::Rehearse() {
+    gl::Buffer point = MakeMeshBuffer();
+    point.SetVertices(std::array<Mesh::Vertex, 3>{});
+    Begin(View(), Daylight(), nullptr);
+    for (const Layer layer : {Layer::Opaque, Layer::Translucent}) {
+        SetLayer(layer);
+        point.Draw(0, 3);
+    }
+}
+
 void SurfaceShader::SetShading(const Shading& shading) {
     const Dusk dusk = DuskAt(shading.night);
     _program.Set("sky", _light.sky * dusk.ambient);

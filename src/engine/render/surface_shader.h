@@ -32,6 +32,8 @@ public:
     // Draws a range of indices, which may be empty.
     void Draw(const Shading& shading, const gl::Buffer& buffer, size_t first, size_t count,
               FrameStats& stats);
+    // Draws nothing to be seen, so that GL compiles now what it needs for the bound framebuffer.
+    void Rehearse();
 
 private:
     void SetShading(const Shading& shading);
