@@ -1,14 +1,14 @@
 // A whole frame of the fully built first campus, averaged over a game day and without drawing,
-// against one update of Detour's own crowd with 120 agents on the same mesh.
+// against one update of Detour's own crowd with 120 agents on the same mesh; and against the same
+// campus with a quarter of its beds.
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCrowd.h>
-
-#include <chrono>
 
 #include "drive/driver.h"
 #include "drive/staging.h"
 #include "engine/base/log.h"
 #include "engine/nav/walk_mesh.h"
+#include "stopwatch.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
@@ -21,10 +21,9 @@ constexpr float kFrame = 1.0F / Driver::kFramesPerSecond;
 
 template <class Work>
 double MicrosecondsOf(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-        .count();
+    return watch.ProcessorSeconds() * 1e6;
 }
 
 Vec3 AnyEntrance() {
@@ -79,21 +78,57 @@ private:
     dtCrowd _crowd;
 };
 
-void FrameOfAFullCampus(benchmark::State& state) {
-    Log::SetConsoleLevel(Log::Level::Error);
-    Driver driver({.save = Staging::FullyBuiltSave().Dump()});
+// Only the first three of the twelve bedrooms are built.
+Json SaveWithAQuarterOfTheBeds() {
+    Json save = Staging::FullyBuiltSave();
+    int bedrooms = 0;
+    for (Json& building : save.Find("maps")->AsArray().front().Find("buildings")->AsArray()) {
+        for (Json& room : building.Find("rooms")->AsArray()) {
+            if (room["id"].AsInt() == ToInt(RoomID::BedRoom) && ++bedrooms > 3) {
+                room.Set("isBuilt", 0);
+                for (Json& item : room.Find("items")->AsArray()) {
+                    item.Set("Lv", 0);
+                }
+            }
+        }
+    }
+    return save;
+}
+
+struct Day {
+    double frameMicroseconds;
+    double students;
+};
+
+Day PlayADay(Driver& driver) {
     const float day = TimeManager::GetRealTimeByGameHour(Timeline::kHoursInDay);
     // The first day fills the beds.
     driver.Run(day);
-    double frame = 0;
+    return {MicrosecondsOf([&] { driver.Run(day); }) * kFrame / day,
+            static_cast<double>(GameManager::GetInstance().GetRoleAmount(RoleID::XueSheng))};
+}
+
+Day DayWithAQuarterOfTheBeds() {
+    Driver driver({.save = SaveWithAQuarterOfTheBeds().Dump(), .hasSpecialEvents = false});
+    return PlayADay(driver);
+}
+
+void FrameOfAFullCampus(benchmark::State& state) {
+    Log::SetConsoleLevel(Log::Level::Error);
     for ([[maybe_unused]] auto round : state) {
-        frame = MicrosecondsOf([&] { driver.Run(day); }) * kFrame / day;
+        const Day quarter = DayWithAQuarterOfTheBeds();
+        Driver driver({.save = Staging::FullyBuiltSave().Dump(), .hasSpecialEvents = false});
+        const Day full = PlayADay(driver);
+        const double crowd = Crowd().MicrosecondsPerUpdate();
+        auto& counters = state.counters;
+        counters["students"] = full.students;
+        counters["frameMicroseconds"] = full.frameMicroseconds;
+        counters["crowdMicroseconds"] = crowd;
+        counters["frameToCrowd"] = full.frameMicroseconds / crowd;
+        counters["perStudent"] = full.frameMicroseconds / full.students;
+        counters["quarterStudents"] = quarter.students;
+        counters["quarterPerStudent"] = quarter.frameMicroseconds / quarter.students;
     }
-    const double crowd = Crowd().MicrosecondsPerUpdate();
-    state.counters["students"] = GameManager::GetInstance().GetRoleAmount(RoleID::XueSheng);
-    state.counters["frameMicroseconds"] = frame;
-    state.counters["crowdMicroseconds"] = crowd;
-    state.counters["frameToCrowd"] = frame / crowd;
 }
 
 BENCHMARK(FrameOfAFullCampus)->Iterations(1)->Unit(benchmark::kMillisecond);
