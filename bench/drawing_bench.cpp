@@ -134,7 +134,8 @@ void Zooming(Film& film) {
 void LevellingUp(Film& film) {
     const std::vector<Observe::Target> targets = Observe::Targets();
     const auto room = std::ranges::find_if(targets, [](const Observe::Target& target) {
-        return target.reachable && (target.path.ends_with("classroom_0") || target.path.ends_with("pastry_room_0"));
+        return target.reachable &&
+               (target.path.ends_with("classroom_0") || target.path.ends_with("pastry_room_0"));
     });
     film.Tap(targets.at(static_cast<size_t>(room - targets.begin())).at);
     for (const char* cell : {"Content/1", "Content/2", "Content/3"}) {

@@ -44,7 +44,8 @@ std::optional<Box> Scenery::TakeChangedCasters() {
     return std::exchange(_changedCasters, std::nullopt);
 }
 
-void Scenery::DrawCasters(const View& sunView, bool withDetail, const View& view, FrameStats& stats) {
+void Scenery::DrawCasters(const View& sunView, bool withDetail, const View& view,
+                          FrameStats& stats) {
     for (auto& [key, chunk] : _chunks) {
         if (chunk.IsOpaque() && sunView.MayShow(chunk.Bounds())) {
             chunk.Refresh(view, stats);

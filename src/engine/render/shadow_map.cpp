@@ -55,7 +55,8 @@ void ShadowMap::Aim(const View& view, Vec3 sunDirection) {
     // With x along the world's x, the shadows of most edges follow the rows of texels.
     const Quat rotation = LookRotation(sunDirection, glm::cross(sunDirection, kRight));
     const Box needed = Needed(view, rotation);
-    const float span = std::pow(kSizeStep, std::ceil(std::log(Span(needed) * kMargin) / std::log(kSizeStep)));
+    const float span =
+        std::pow(kSizeStep, std::ceil(std::log(Span(needed) * kMargin) / std::log(kSizeStep)));
     const float texel = span / kTexels;
     const Vec3 center = glm::round(needed.Center() / texel) * texel;
     _covered = Box::Around(center, Vec3(span));

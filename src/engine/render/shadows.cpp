@@ -67,7 +67,8 @@ void Shadows::ContinueNext(const View& view, int rows, FrameStats& stats) {
     }
 }
 
-void Shadows::Redraw(ShadowMap& map, const ShadowMap::Area& area, const View& view, FrameStats& stats) {
+void Shadows::Redraw(ShadowMap& map, const ShadowMap::Area& area, const View& view,
+                     FrameStats& stats) {
     if (area.IsEmpty()) {
         return;
     }
