@@ -93,11 +93,11 @@ function ui.bar(options)
     local fill = art.rounded(height / 2 - rim, { color = { "#FFFFFF", "#D4D4D4" } })
     local percent = options.percent and "Text" or nil
     local bar = { type = "ProgressBar", fill = "Fill", percent = percent }
-    bar.value, bar.max, bar.seconds = options.value, options.max, options.seconds
+    bar.max, bar.seconds = options.max, options.seconds
     local track = options.track or theme.navy
     return parts.build(options, {
         name = "Bar",
-        keys = "color track value max seconds percent text",
+        keys = "color track max seconds percent text",
         components = { { type = "Image", sprite = art.rounded(height / 2), color = track }, bar },
         defaults = { size = { 300, height } },
         before = {
@@ -115,7 +115,6 @@ end
 local function color_set(color)
     return {
         normal = color,
-        highlighted = color,
         selected = color,
         pressed = theme.shade(color, 0.85),
         disabled = theme.disabled,
@@ -216,8 +215,8 @@ end
 -- A button with no look of its own: its children are its look, or it is a catcher of taps.
 function ui.tappable(options)
     local button = { type = "Button", onClick = options.on_click, label = options.label }
-    button.pressScale, button.silent, button.target = options.press, options.silent, options.target
-    local keys = "on_click label press silent target"
+    button.pressScale, button.target = options.press, options.target
+    local keys = "on_click label press target"
     return parts.build(options, { name = "Button", keys = keys, components = { button } })
 end
 

@@ -1,4 +1,4 @@
--- The tutorial's sequences. 1 to 3 are the opening; the others start on an occasion in play.
+-- The tutorial's sequences. 1 to 4 are the opening; the others start on an occasion in play.
 local steps = require("lib.guide_steps")
 
 local say, look_at, press, unless = steps.say, steps.look_at, steps.press, steps.unless
@@ -72,6 +72,10 @@ return {
         say("电话响了，是*校长*！他只管拉赞助。\n头一回算见面礼，不用看广告。"),
         press("Main/Right/Schoolmaster"),
         press("AD/Container/Content/Buttons/Watch"),
+    }),
+
+    -- Apart from 3, so that a player who quits here is not given the gift again.
+    steps.sequence(4, {
         say("*拖动*看看校园，*捏合或滚轮*能缩放。\n教室还缺老师，跟着*任务*走就对了。"),
         say("学校就交给你啦。\n大白天的，我先去补个觉，咕！"),
     }),

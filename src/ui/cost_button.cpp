@@ -9,7 +9,7 @@ namespace {
 
 ColorSet CostColors(std::string_view resting, std::string_view pressed) {
     const Color color = Color::FromHex(resting);
-    return {color, color, Color::FromHex(pressed), color, Color::FromHex("545454")};
+    return {color, Color::FromHex(pressed), color, Color::FromHex("545454")};
 }
 
 }  // namespace

@@ -90,20 +90,18 @@ TEST_F(RulesTest, ListsClampAndShuffle) {
 }
 
 TEST_F(RulesTest, ANodeIsMeasuredByItsModelAndItsChildrens) {
-    const auto model = [](Node& node) -> MeshRenderer& {
-        auto& renderer = node.Add<MeshRenderer>();
-        renderer.SetModel(Resources::Load<Model>("Models/TitleIsland"));
-        return renderer;
-    };
-    Node& parent = Node::Create("parent");
-    Node& child = Node::Create("child", &parent);
+    constexpr std::string_view kIsland =
+        R"({"components": [{"type": "MeshRenderer", "model": "Models/TitleIsland"}]})";
+    Node& bare = Node::Create("bare");
+    Node& parent = Build(kIsland, &bare);
+    Node& child = Build(kIsland, &parent);
     parent.SetLocalScale(Vec3(2));
     child.SetLocalPosition({1000, 0, 0});
-    const Box own = model(child).LocalBounds();
-    EXPECT_EQ(GetObjectSize(parent), Vec3(0));
+    const Box own = child.Get<MeshRenderer>().LocalBounds();
+    EXPECT_EQ(GetObjectSize(bare), Vec3(0));
     EXPECT_EQ(GetObjectSize(child), own.Size() * 2.0F);
     EXPECT_EQ(GetCenterPos(child, own.Center()), Vec3(0));
-    const Box all = RecalculateBounds({&model(parent)});
+    const Box all = RecalculateBounds({&parent.Get<MeshRenderer>()});
     EXPECT_NEAR(all.Size().x, own.Size().x + 1000, 0.01);
 }
 

@@ -28,20 +28,14 @@ TEST_F(ParticleTest, ABurstWaitsThenFliesHomeAndLeavesTheGamesRandomNumbersAlone
     EXPECT_EQ(Rng().Next(), untouched.Next());
 }
 
-TEST_F(ParticleTest, ALoopHoldsSteadyUntilItIsStoppedAndThenDiesAway) {
+TEST_F(ParticleTest, ALoopHoldsSteadyUntilItIsRestarted) {
     auto& system = Build(R"({"components": [{"type": "ParticleSystem", "looping": true,
         "duration": 0.5, "rate": 10, "lifetime": 2}]})")
                        .Get<ParticleSystem>();
     RunSeconds(30.05F);
     EXPECT_EQ(Alive(system), 20U);
-    system.Play();
-    EXPECT_EQ(Alive(system), 20U);
-    system.Stop();
-    RunSeconds(1);
-    EXPECT_EQ(Alive(system), 10U);
-    RunSeconds(1.1F);
-    EXPECT_FALSE(system.IsPlaying());
-    system.Play();
+    EXPECT_TRUE(system.IsPlaying());
+    system.Restart();
     EXPECT_EQ(Alive(system), 1U);
 }
 

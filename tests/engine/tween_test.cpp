@@ -45,7 +45,7 @@ TEST_F(TweenTest, CompletingMakesTheCallsWhileStoppingOrLosingTheOwnerDoesNot) {
 }
 
 TEST_F(TweenTest, BackAndForthReturnsAndOutlivesItsTarget) {
-    Tween::MoveLocal(node, {8, 0, 0}, 0.5F).Eased(Ease::Linear).BackAndForth().Play(owner);
+    Tween::Move(node, {8, 0, 0}, 0.5F).Eased(Ease::Linear).BackAndForth().Play(owner);
     RunSeconds(2.75F);
     EXPECT_NEAR(node.Position().x, 4, 0.01);
     node.Destroy();

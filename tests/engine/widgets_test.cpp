@@ -182,7 +182,7 @@ TEST_F(WidgetsTest, AHiddenPopupRunsButOneThatIsHidingTakesNoTaps) {
     popup.Hide();
     Shared<Input>().Release(0, kMiddle);
     Tap(kMiddle);
-    EXPECT_EQ(popup.GetState(), Panel::State::Hiding);
+    EXPECT_FALSE(popup.IsOpen() || popup.IsHidden());
     EXPECT_EQ(clicks, 0);
 
     popup.Show();

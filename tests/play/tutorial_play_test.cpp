@@ -15,7 +15,7 @@ namespace marrowfen {
 namespace {
 
 constexpr double kFourMinutes = 240;
-constexpr int kAfterOpening = 4;
+constexpr int kAfterOpening = 5;
 constexpr const char* kGaveUp = "The tutorial gave up";
 
 GameDataManager& Data() {
@@ -117,12 +117,15 @@ TEST_F(TutorialSlowPlay, TheFingerAloneLeadsThroughTheOpeningAtEverySize) {
 TEST_F(TutorialSlowPlay, QuittingAtAnyStepCostsNothingAndBuysNothingTwice) {
     StartAsNewPlayer();
     int restarts = 0;
+    int gifts = 0;
+    const auto countGifts = [&gifts] { gifts += IsShowing("AD") && IsPointing() ? 1 : 0; };
     for (; Tutorial().IsRunning() && !HasFatalFailure(); ++restarts) {
         const auto quitAt = Position();
         Restart();
-        Follow([&] { return Position() > quitAt; });
+        Follow([&] { return Position() > quitAt; }, countGifts);
     }
     EXPECT_GT(restarts, 30);
+    EXPECT_EQ(gifts, 1);
     ExpectWorkingSchool();
 }
 
@@ -219,9 +222,10 @@ TEST_F(TutorialPlay, TheFirstAndThirdStarsAreCelebrated) {
 }
 
 TEST_F(TutorialPlay, TheSecondCampusIsIntroducedOnce) {
-    options.map = 2;
     Start(SaveAtLevel(3, 301));
-    RunUntil([] { return Sees("厨艺学院！"); }, 5);
+    Press("Btn_Map");
+    Press("1/bg/container_Btn/TransferBtn");
+    RunUntil([] { return Sees("厨艺学院！"); }, 20);
     Follow();
     Restart();
     Run(3);

@@ -9,8 +9,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
+
+#include "engine/base/files.h"
 
 namespace marrowfen {
 
@@ -19,7 +20,7 @@ std::string ProgramPath(std::string_view name) {
 }
 
 std::string ReadFile(const std::string& path) {
-    return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+    return TryReadFile(path).value_or("");
 }
 
 bool Eventually(const std::function<bool()>& holds) {

@@ -1,13 +1,12 @@
 // marrowfen-drive: plays the game with no window, by commands on standard input (docs/driving.md).
 #include <CLI/CLI.hpp>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/staging.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/text_util.h"
 
@@ -17,13 +16,11 @@ namespace {
 constexpr int kLargestSide = 8192;
 
 std::string BytesOf(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> bytes = TryReadFile(path);
+    if (!bytes) {
         Fail("{} cannot be read", path);
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return *bytes;
 }
 
 Vec2 ParseSize(const std::string& text) {

@@ -2,8 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "engine/base/files.h"
 #include "engine/scene/runtime.h"
 #include "scene/init_save_productor.h"
 #include "scene/reset_script.h"
@@ -27,10 +27,12 @@ void WithInput(const std::string& file, const Options& options, Use use) {
     if (std::filesystem::equivalent(file, options.output, ignored)) {
         Fail("{} is an input; give another file to write", options.output);
     }
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::optional<std::string> text = TryReadFile(file);
+    if (!text) {
+        Fail("{} cannot be read", file);
+    }
     try {
-        use(Json::Parse(text.view()));
+        use(Json::Parse(*text));
     } catch (const Failure& error) {
         Fail("{}: {}", file, error.what());
     }

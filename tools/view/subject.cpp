@@ -10,8 +10,8 @@
 namespace marrowfen {
 namespace {
 
-constexpr std::array<std::string_view, 5> kVisibleTypes = {"Animator", "MeshRenderer",
-                                                           "ParticleSystem", "Sun", "WorldText"};
+constexpr std::array<std::string_view, 4> kVisibleTypes = {"Animator", "MeshRenderer",
+                                                           "ParticleSystem", "WorldText"};
 
 struct StrippedTemplates {
     std::set<std::string> paths;

@@ -134,7 +134,6 @@ function parts.image(options)
         type = "Image",
         sprite = options.emoji and art.icon(options.emoji) or options.sprite,
         color = options.color,
-        grey = options.grey,
         fill = options.fill,
         fillMethod = options.fill_method,
         stretches = options.stretches,
@@ -143,7 +142,7 @@ function parts.image(options)
     }
     return parts.build(options, {
         name = "Image",
-        keys = "sprite emoji color grey fill fill_method stretches catches max_size",
+        keys = "sprite emoji color fill fill_method stretches catches max_size",
         components = { image },
         defaults = { size = options.max_size or 64 },
     })

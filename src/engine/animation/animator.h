@@ -37,7 +37,6 @@ public:
     // None when there is no such clip.
     std::optional<float> ClipLength(std::string_view clip) const;
 
-    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
     // A parameter is 0 until it is set. The transitions read them in the next animation phase.

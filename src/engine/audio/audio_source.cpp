@@ -9,7 +9,6 @@ namespace marrowfen {
 void AudioSource::Describe(Fields<AudioSource>& fields) {
     fields.Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
-        .Field("volume", &AudioSource::volume)
         .Field("group", &AudioSource::group);
 }
 MARROWFEN_COMPONENT(AudioSource);

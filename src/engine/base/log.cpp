@@ -56,10 +56,6 @@ void OpenFile(const std::string& path) {
     TheOutputs().file = std::move(file);
 }
 
-void CloseFile() {
-    TheOutputs().file.reset();
-}
-
 void SetListener(Listener listener) {
     TheOutputs().listener = std::move(listener);
 }

@@ -15,7 +15,6 @@ enum class Level { Debug, Info, Warning, Error };
 // Lines below this level stay off standard error. The file takes Info and above.
 void SetConsoleLevel(Level level);
 void OpenFile(const std::string& path);
-void CloseFile();
 
 // Hears every line, whatever its level, until replaced; tests use it.
 using Listener = std::function<void(Level, std::string_view)>;

@@ -1,3 +1,4 @@
+// Names of types, for the log.
 #pragma once
 
 #include <string>

@@ -1,25 +1,22 @@
 #include "engine/content/content_check.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/audio/wave.h"
 #include "engine/base/failure.h"
+#include "engine/base/files.h"
 #include "engine/content/resources.h"
 
 namespace marrowfen {
 namespace {
 
 void CheckJson(const std::string& path) {
-    const std::ifstream file(Resources::FileOf(path + ".json"), std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = TryReadFile(Resources::FileOf(path + ".json"));
+    if (!text) {
         Fail("the content \"{}\" is missing", path);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     // Only checking the form is several times as fast as building the values.
-    if (!nlohmann::json::accept(text.view())) {
+    if (!nlohmann::json::accept(*text)) {
         Fail("the content \"{}\" is damaged", path);
     }
 }

@@ -1,13 +1,12 @@
 #include "engine/content/resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/base/failure.h"
+#include "engine/base/files.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
@@ -50,14 +49,12 @@ Json Resources::Read(std::string_view path) {
     if (const auto entry = provided.find(path); entry != provided.end()) {
         return entry->second;
     }
-    const std::ifstream file(JsonFileOf(path), std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = TryReadFile(JsonFileOf(path));
+    if (!text) {
         Fail("the content \"{}\" is missing", path);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     try {
-        return Json::Parse(text.view());
+        return Json::Parse(*text);
     } catch (const Failure& error) {
         Fail("the content \"{}\" is damaged: {}", path, error.what());
     }

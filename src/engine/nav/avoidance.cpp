@@ -34,11 +34,6 @@ bool IsOnHeelsOf(const Avoidance::Body& self, const Avoidance::Body& other) {
 
 }  // namespace
 
-void Avoidance::Describe(Fields<Avoidance>& fields) {
-    fields.Field("layer", &Avoidance::layer)
-        .Field("collidesWith", &Avoidance::collidesWith)
-        .Field("priority", &Avoidance::priority);
-}
 MARROWFEN_COMPONENT(Avoidance);
 
 void Avoidance::OnCreate() {

@@ -28,8 +28,6 @@ public:
         bool isMoving;
     };
 
-    static void Describe(Fields<Avoidance>& fields);
-
     // Bit masks: it avoids those whose layer is in its collidesWith.
     uint32_t layer = 1;
     uint32_t collidesWith = ~0U;

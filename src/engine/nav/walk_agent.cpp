@@ -32,14 +32,7 @@ Vec3 Limited(Vec3 vector, float maxLength) {
 }  // namespace
 
 void WalkAgent::Describe(Fields<WalkAgent>& fields) {
-    fields.Field("maxSpeed", &WalkAgent::maxSpeed)
-        .Field("maxAcceleration", &WalkAgent::maxAcceleration)
-        .Field("rotationSpeed", &WalkAgent::rotationSpeed)
-        .Field("radius", &WalkAgent::radius)
-        .Field("slowdownDistance", &WalkAgent::slowdownDistance)
-        .Field("endReachedDistance", &WalkAgent::endReachedDistance)
-        .Field("cornerDistance", &WalkAgent::cornerDistance)
-        .Field("constrainInsideGraph", &WalkAgent::constrainInsideGraph);
+    fields.Field("maxSpeed", &WalkAgent::maxSpeed);
 }
 MARROWFEN_COMPONENT(WalkAgent);
 

@@ -1,8 +1,6 @@
 #include "engine/platform/settings.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
 
@@ -11,14 +9,12 @@ namespace marrowfen {
 Settings::Settings() {
     const std::string& profile = Runtime::Current().Options().profileDir;
     const std::string path = fmt::format("{}/{}", profile, kFileName);
-    const std::ifstream file(path);
-    if (profile.empty() || !file) {
+    const std::optional<std::string> text = TryReadFile(path);
+    if (profile.empty() || !text) {
         return;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     try {
-        _values = Json::Parse(text.str()).AsObject();
+        _values = Json::Parse(*text).AsObject();
     } catch (const Failure& error) {
         Log::Warning("{} is ignored: {}", path, error.what());
     }

@@ -9,7 +9,6 @@ namespace marrowfen {
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
     fields.Field("model", &MeshRenderer::_model)
         .Field("material", &MeshRenderer::_material)
-        .Field("skeleton", &MeshRenderer::_skeleton)
         .Field("blob", &MeshRenderer::_blob)
         .Field("shadow", &MeshRenderer::_shadow)
         .Field("moving", &MeshRenderer::_moving);
@@ -39,9 +38,6 @@ const Asset<Material>& MeshRenderer::OwnMaterial() {
 }
 
 Node& MeshRenderer::Skeleton() const {
-    if (_skeleton) {
-        return *_skeleton;
-    }
     return GetNode().Parent() ? *GetNode().Parent() : GetNode();
 }
 

@@ -2,8 +2,6 @@
 // fields.
 #pragma once
 
-#include <utility>
-
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/scene/component.h"
@@ -17,7 +15,6 @@ public:
     static void Describe(Fields<MeshRenderer>& fields);
 
     const Asset<Model>& GetModel() const { return _model; }
-    void SetModel(Asset<Model> model) { _model = std::move(model); }
     // The model's box in the node's own space; empty without a model.
     Box LocalBounds() const { return _model ? _model->Bounds() : Box(); }
 
@@ -39,7 +36,6 @@ private:
 
     Asset<Model> _model;
     Asset<Material> _material;
-    Ref<Node> _skeleton;
     Vec2 _blob{0};
     bool _ownsMaterial = false;
     bool _shadow = true;

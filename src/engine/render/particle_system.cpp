@@ -104,27 +104,9 @@ void ParticleSystem::Begin() {
     _seed = Shared<ParticleSeeds>().source.Next();
 }
 
-void ParticleSystem::Play() {
-    for (ParticleSystem* system : GetNode().AllInChildren<ParticleSystem>()) {
-        if (!system->_startedAt || system->Elapsed() >= system->_emitsUntil) {
-            system->Begin();
-        }
-    }
-}
-
 void ParticleSystem::Restart() {
     for (ParticleSystem* system : GetNode().AllInChildren<ParticleSystem>()) {
         system->Begin();
-    }
-}
-
-void ParticleSystem::Stop() {
-    for (ParticleSystem* system : GetNode().AllInChildren<ParticleSystem>()) {
-        if (system->_startedAt && system->Elapsed() > 0) {
-            system->_emitsUntil = std::min(system->_emitsUntil, system->Elapsed());
-        } else {
-            system->_startedAt.reset();
-        }
     }
 }
 

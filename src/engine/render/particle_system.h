@@ -23,11 +23,8 @@ public:
 
     static void Describe(Fields<ParticleSystem>& fields);
 
-    // These act on the systems below this one's node as well. Play leaves a running one alone;
-    // Stop ends the emission and lets the particles live out their time.
-    void Play();
+    // With the systems below this one's node.
     void Restart();
-    void Stop();
     // From the start until the last particle is gone.
     bool IsPlaying() const;
 

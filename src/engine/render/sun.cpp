@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/content/fields.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
@@ -20,24 +19,8 @@ Daylight Daylight::OverShoulder(Quat viewRotation) {
     return {.direction = viewRotation * Vec3(0.3F, -0.62F, 0.72F)};
 }
 
-void Sun::Describe(Fields<Sun>& fields) {
-    fields.Field("direction", &Sun::_direction)
-        .Field("sun", &Sun::_sun)
-        .Field("sky", &Sun::_sky)
-        .Field("bounce", &Sun::_bounce)
-        .Field("background", &Sun::_background);
-}
-MARROWFEN_COMPONENT(Sun);
-
-void Sun::OnCreate() {
-    Shared<ComponentList<Sun>>().Add(*this);
-}
-
 Daylight Sun::Current() {
     Daylight light;
-    Shared<ComponentList<Sun>>().ForEachActive([&light](const Sun& sun) {
-        light = {sun._direction, sun._sun, sun._sky, sun._bounce, sun._background};
-    });
     light.background = Lerp(light.background, kNightSky, Shared<Nightfall>().share);
     return light;
 }

@@ -1,9 +1,8 @@
-// The light of a scene. Where no Sun is active, the standard daylight shines.
+// The light that every scene is drawn in.
 #pragma once
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
-#include "engine/scene/component.h"
 
 namespace marrowfen {
 
@@ -21,21 +20,11 @@ struct Daylight {
     Color background{0.66F, 0.84F, 0.95F};
 };
 
-class Sun : public Component {
-public:
-    static void Describe(Fields<Sun>& fields);
-    static Daylight Current();
-    // Darkens the background, from the day's at 0 to the night sky at 1.
-    static void SetNightShare(float share);
+namespace Sun {
 
-private:
-    void OnCreate() override;
+Daylight Current();
+// Darkens the background, from the day's at 0 to the night sky at 1.
+void SetNightShare(float share);
 
-    Vec3 _direction = Daylight().direction;
-    Color _sun = Daylight().sun;
-    Color _sky = Daylight().sky;
-    Color _bounce = Daylight().bounce;
-    Color _background = Daylight().background;
-};
-
+}  // namespace Sun
 }  // namespace marrowfen

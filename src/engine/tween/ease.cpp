@@ -17,11 +17,9 @@ float Eased(Ease ease, float share) {
         case Ease::InSine: return 1 - std::cos(share * kPi / 2);
         case Ease::OutSine: return std::sin(share * kPi / 2);
         case Ease::InOutSine: return (1 - std::cos(share * kPi)) / 2;
-        case Ease::InQuad: return share * share;
         case Ease::OutQuad: return 1 - rest * rest;
         case Ease::OutCubic: return 1 - rest * rest * rest;
-        case Ease::InBack: return share * share * ((kOvershoot + 1) * share - kOvershoot);
-        case Ease::OutBack: return 1 - Eased(Ease::InBack, rest);
+        case Ease::OutBack: return 1 - rest * rest * ((kOvershoot + 1) * rest - kOvershoot);
     }
     return share;
 }

@@ -3,9 +3,9 @@
 
 namespace marrowfen {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, OutCubic, InBack, OutBack };
+enum class Ease { Linear, InSine, OutSine, InOutSine, OutQuad, OutCubic, OutBack };
 
-// Takes 0 to exactly 0 and 1 to exactly 1; the Back curves overshoot in between.
+// Takes 0 to exactly 0 and 1 to exactly 1; OutBack overshoots in between.
 float Eased(Ease ease, float share);
 
 }  // namespace marrowfen

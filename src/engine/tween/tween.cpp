@@ -142,10 +142,6 @@ Tween Tween::Move(Node& node, Vec3 worldPosition, float seconds) {
     return OfNode(node, &Node::Position, &Node::SetPosition, worldPosition, seconds);
 }
 
-Tween Tween::MoveLocal(Node& node, Vec3 localPosition, float seconds) {
-    return OfNode(node, &Node::LocalPosition, &Node::SetLocalPosition, localPosition, seconds);
-}
-
 Tween Tween::Rotate(Node& node, Quat worldRotation, float seconds) {
     return OfNode(node, &Node::Rotation, &Node::SetRotation, worldRotation, seconds);
 }

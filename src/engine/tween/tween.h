@@ -61,7 +61,6 @@ public:
 
     // These hold their node by Ref, and leave a destroyed one alone.
     static Tween Move(Node& node, Vec3 worldPosition, float seconds);
-    static Tween MoveLocal(Node& node, Vec3 localPosition, float seconds);
     static Tween Rotate(Node& node, Quat worldRotation, float seconds);
     static Tween RotateLocal(Node& node, Quat localRotation, float seconds);
     static Tween Scale(Node& node, Vec3 localScale, float seconds);

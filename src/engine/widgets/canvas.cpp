@@ -8,6 +8,9 @@
 namespace marrowfen {
 namespace {
 
+// In layout units.
+const Vec2 kReference{720, 1280};
+
 // A minimised window may report no size at all.
 Vec2 ScreenSize() {
     return glm::max(Runtime::Current().ScreenSize(), 1.0F);
@@ -16,7 +19,6 @@ Vec2 ScreenSize() {
 }  // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    fields.Field("reference", &Canvas::_reference).Field("match", &Canvas::_match);
     fields.Field("matchWhenWider", &Canvas::_matchWhenWider);
     fields.Field("sortOrder", &Canvas::_sortOrder).Field("master", &Canvas::_isMaster);
 }
@@ -37,8 +39,8 @@ void Canvas::OnCreate() {
 }
 
 float Canvas::Scale() const {
-    const Vec2 ratio = ScreenSize() / _reference;
-    const float match = ratio.x > ratio.y ? _matchWhenWider.value_or(_match) : _match;
+    const Vec2 ratio = ScreenSize() / kReference;
+    const float match = ratio.x > ratio.y ? _matchWhenWider : 0;
     return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
 

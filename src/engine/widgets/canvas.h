@@ -17,8 +17,8 @@ public:
 
     // Pixels to a layout unit.
     float Scale() const;
-    // The scale makes the reference size's width fit the window (match 0), its height (match 1) or
-    // something between. This is the match for a window that is wider than the reference.
+    // The scale makes 720 layout units span the window's width. In a window wider than 720x1280, a
+    // match of 1 makes 1280 span its height instead.
     void SetMatchWhenWider(float match);
     // Higher canvases are drawn later and hit first.
     int SortOrder() const { return _sortOrder; }
@@ -29,9 +29,7 @@ private:
     void OnCreate() override;
     void FitToScreen();
 
-    Vec2 _reference{720, 1280};
-    float _match = 0;
-    std::optional<float> _matchWhenWider;
+    float _matchWhenWider = 0;
     int _sortOrder = 0;
     bool _isMaster = false;
 };

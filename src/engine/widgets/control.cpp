@@ -6,13 +6,14 @@
 namespace marrowfen {
 namespace {
 
+constexpr float kFadeSeconds = 0.1F;
 constexpr float kPressSeconds = 0.06F;
 constexpr float kReboundSeconds = 0.18F;
 
 }  // namespace
 
 void ColorSet::Describe(Fields<ColorSet>& fields) {
-    fields.Field("normal", &ColorSet::normal).Field("highlighted", &ColorSet::highlighted);
+    fields.Field("normal", &ColorSet::normal);
     fields.Field("pressed", &ColorSet::pressed).Field("selected", &ColorSet::selected);
     fields.Field("disabled", &ColorSet::disabled);
 }
@@ -20,7 +21,6 @@ void ColorSet::Describe(Fields<ColorSet>& fields) {
 void Control::Describe(Fields<Control>& fields) {
     fields.Field("interactable", &Control::_interactable).Field("colors", &Control::_colors);
     fields.Field("target", &Control::_target).Field("pressScale", &Control::_pressScale);
-    fields.Field("silent", &Control::_isSilent).Field("catchesTaps", &Control::_catchesTaps);
 }
 
 void Control::OnCreate() {
@@ -54,7 +54,7 @@ void Control::Click() {
     if (!_interactable) {
         return;
     }
-    if (const auto& playSound = Shared<Interface>().clickSound; playSound && !_isSilent) {
+    if (const auto& playSound = Shared<Interface>().clickSound) {
         Guarded("the click sound", playSound);
     }
     OnClicked();
@@ -85,7 +85,6 @@ void Control::ShowState(bool instant) {
     } else if (_isPressed) {
         tint = _colors.pressed;
     }
-    tint = tint * _colors.multiplier;
     const auto show = [this](Color shown) {
         _shownTint = shown;
         if (_target) {
@@ -96,8 +95,7 @@ void Control::ShowState(bool instant) {
     if (instant) {
         show(tint);
     } else {
-        _fade =
-            Tween::To([this] { return _shownTint; }, show, tint, _colors.fadeSeconds).Play(*this);
+        _fade = Tween::To([this] { return _shownTint; }, show, tint, kFadeSeconds).Play(*this);
     }
 }
 

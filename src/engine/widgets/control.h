@@ -12,12 +12,9 @@ struct ColorSet {
     static void Describe(Fields<ColorSet>& fields);
 
     Color normal;
-    Color highlighted;
     Color pressed{0.82F, 0.82F, 0.82F, 1};
     Color selected;
     Color disabled{0.7F, 0.7F, 0.7F, 1};
-    float multiplier = 1;
-    float fadeSeconds = 0.1F;
 
     bool operator==(const ColorSet&) const = default;
 };
@@ -32,7 +29,6 @@ public:
     // One that is not interactable shows its disabled colour and swallows taps.
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    const ColorSet& Colors() const { return _colors; }
     void SetColors(const ColorSet& colors);
     // When false, taps pass through the control's own rectangle.
     void SetCatchesTaps(bool catchesTaps) { _catchesTaps = catchesTaps; }
@@ -57,7 +53,6 @@ private:
 
     bool _interactable = true;
     bool _catchesTaps = true;
-    bool _isSilent = false;
     bool _isPressed = false;
     ColorSet _colors;
     // The graphic on the control's own node, unless content names another.

@@ -5,7 +5,7 @@
 namespace marrowfen {
 
 void Graphic::Describe(Fields<Graphic>& fields) {
-    fields.Field("color", &Graphic::_color).Field("grey", &Graphic::_isGrey);
+    fields.Field("color", &Graphic::_color);
     fields.Field("catchesTaps", &Graphic::_catchesTaps);
 }
 

@@ -9,9 +9,9 @@
 
 namespace marrowfen {
 
-// How a fill amount below 1 uncovers an image: from the left, the bottom, the top, or clockwise
-// from twelve. A sliced sprite grows from the left as a whole, keeping its round end.
-enum class FillMethod { Rightwards, Upwards, Downwards, Clockwise };
+// How a fill amount below 1 uncovers an image: from the left, the top, or clockwise from
+// twelve. A sliced sprite grows from the left as a whole, keeping its round end.
+enum class FillMethod { Rightwards, Downwards, Clockwise };
 
 class Image final : public Graphic {
 public:

@@ -101,8 +101,7 @@ void ForEachFilled(Polygon&& polygon, const Brush& brush, const Box2& whole, Vis
     } else if (brush.fillMethod == FillMethod::Downwards) {
         polygon.Keep(whole.max - reach, {0, 1});
     } else {
-        const bool rises = brush.fillMethod == FillMethod::Upwards;
-        polygon.Keep(whole.min + reach, rises ? Vec2(0, -1) : Vec2(-1, 0));
+        polygon.Keep(whole.min + reach, {-1, 0});
     }
     visit(polygon);
 }

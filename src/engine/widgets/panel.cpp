@@ -7,7 +7,7 @@ namespace marrowfen {
 void Panel::Describe(Fields<Panel>& fields) {
     fields.Field("seconds", &Panel::_seconds);
     fields.Field("onShowStart", &Panel::onShowStart).Field("onShowFinish", &Panel::onShowFinish);
-    fields.Field("onHideStart", &Panel::onHideStart).Field("onHideFinish", &Panel::onHideFinish);
+    fields.Field("onHideFinish", &Panel::onHideFinish);
     fields.Action("HidePanel", &Panel::HideAnimated);
 }
 MARROWFEN_COMPONENT(ViewPanel);

@@ -16,7 +16,6 @@ public:
 
     static void Describe(Fields<Panel>& fields);
 
-    State GetState() const { return _state; }
     // Fully shown; fully hidden; on its way in or fully shown.
     bool IsVisible() const { return _state == State::Shown; }
     bool IsHidden() const { return _state == State::Hidden; }

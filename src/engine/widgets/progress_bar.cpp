@@ -3,9 +3,16 @@
 #include "engine/content/fields.h"
 
 namespace marrowfen {
+namespace {
+
+float ShareOf(float value, float max) {
+    return max > 0 ? value / max : 0;
+}
+
+}  // namespace
 
 void ProgressBar::Describe(Fields<ProgressBar>& fields) {
-    fields.Field("value", &ProgressBar::_value).Field("max", &ProgressBar::_max);
+    fields.Field("max", &ProgressBar::_max);
     fields.Field("seconds", &ProgressBar::_seconds);
     fields.Field("fill", &ProgressBar::_fill).Field("percent", &ProgressBar::_percent);
 }
@@ -19,7 +26,8 @@ void ProgressBar::OnCreate() {
 void ProgressBar::SetValueAtOnce(float value) {
     _travel.Stop();
     _value = glm::clamp(value, 0.0F, _max);
-    ShowShare(_value / _max);
+    _share = ShareOf(_value, _max);
+    ShowShare(_share);
 }
 
 void ProgressBar::SetValue(float value) {
@@ -27,11 +35,11 @@ void ProgressBar::SetValue(float value) {
         SetValueAtOnce(value);
         return;
     }
-    value = glm::clamp(value, 0.0F, _max);
-    if (std::exchange(_value, value) != value) {
+    _value = glm::clamp(value, 0.0F, _max);
+    if (const float wanted = ShareOf(_value, _max); std::exchange(_share, wanted) != wanted) {
         _travel.Stop();
         _travel = Tween::To([this] { return _fill->Fill(); },
-                            [this](float share) { ShowShare(share); }, value / _max, _seconds)
+                            [this](float share) { ShowShare(share); }, wanted, _seconds)
                       .Play(*this);
     }
 }

@@ -26,6 +26,8 @@ private:
 
     float _value = 0;
     float _max = 1;
+    // Where the fill is, or is travelling to.
+    float _share = 0;
     float _seconds = 0;
     Ref<Image> _fill;
     // Shows the fill as a percentage, if there is one.

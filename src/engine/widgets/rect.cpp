@@ -26,12 +26,6 @@ void Rect::SetAnchoredPosition(Vec2 position) {
     }
 }
 
-void Rect::SetAnchors(Vec2 min, Vec2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
-    MarkDirty();
-}
-
 void Rect::SetSize(Vec2 size) {
     if (std::exchange(_size, size) != size) {
         MarkDirty();
@@ -43,11 +37,6 @@ Vec2 Rect::Size() const {
     return _placedSize;
 }
 
-Box2 Rect::LocalBox() const {
-    Shared<Interface>().LayOut();
-    return PlacedBox();
-}
-
 Box2 Rect::ScreenBox() const {
     Shared<Interface>().LayOut();
     return PlacedBox().Transformed(GetNode().WorldMatrix());
@@ -56,11 +45,6 @@ Box2 Rect::ScreenBox() const {
 Vec2 Rect::ScreenToLocal(Vec2 screenPoint) const {
     Shared<Interface>().LayOut();
     return GetNode().ToLocal({screenPoint, 0});
-}
-
-Vec2 Rect::LocalToScreen(Vec2 localPoint) const {
-    Shared<Interface>().LayOut();
-    return GetNode().ToWorld({localPoint, 0});
 }
 
 void Rect::MarkDirty() {

@@ -21,20 +21,14 @@ public:
     // The pivot's offset from the anchors. A parent's layout overrides it.
     Vec2 AnchoredPosition() const { return _position; }
     void SetAnchoredPosition(Vec2 position);
-    // Shares of the parent's rectangle, from its lower left corner.
-    void SetAnchors(Vec2 min, Vec2 max);
-    Vec2 Pivot() const { return _pivot; }
     // What is added to the span between the anchors: the size itself, when they coincide.
     void SetSize(Vec2 size);
 
     // These lay out whatever has changed first, so they are never a frame behind.
     Vec2 Size() const;
-    // About the pivot.
-    Box2 LocalBox() const;
     // In pixels from the bottom left, as a camera gives them.
     Box2 ScreenBox() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    Vec2 LocalToScreen(Vec2 localPoint) const;
 
     // Multiplies the opacity of everything on and below this node.
     float Alpha() const { return _alpha; }
@@ -44,7 +38,6 @@ public:
     void SetClips(bool clips) { _clips = clips; }
     // When false, taps pass through everything on and below this node.
     bool TakesTaps() const { return _takesTaps; }
-    void SetTakesTaps(bool takesTaps) { _takesTaps = takesTaps; }
 
     // For widgets.
     void MarkDirty();
@@ -60,7 +53,7 @@ public:
     std::vector<Rect*> ChildRects() const;
     void PlaceInLayout(Rect& arranger, const Box2& boxInParent);
     void PlaceByAnchors();
-    // As it was last laid out.
+    // About the pivot, as it was last laid out.
     Box2 PlacedBox() const { return {-_pivot * _placedSize, (1.0F - _pivot) * _placedSize}; }
 
 private:
@@ -77,6 +70,7 @@ private:
     Box2 ParentBox() const;
     Vec2 PivotIn(const Box2& parent) const;
 
+    // Shares of the parent's rectangle, from its lower left corner.
     Vec2 _anchorMin{0.5F};
     Vec2 _anchorMax{0.5F};
     Vec2 _pivot{0.5F};

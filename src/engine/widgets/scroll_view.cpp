@@ -21,7 +21,7 @@ constexpr float kAtRestSpeed = 8;
 }  // namespace
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
-    fields.Field("content", &ScrollView::_content).Field("scrolls", &ScrollView::_scrolls);
+    fields.Field("content", &ScrollView::_content);
 }
 MARROWFEN_COMPONENT(ScrollView);
 

@@ -21,7 +21,6 @@ void Toggle::Describe(Fields<Toggle>& fields) {
     fields.Field("on", &Toggle::_isOn).Field("group", &Toggle::_group);
     fields.Field("check", &Toggle::_check).Field("whenOff", &Toggle::_whenOff);
     fields.Field("onValueChanged", &Toggle::onValueChanged);
-    fields.Field("onSwitchedOn", &Toggle::onSwitchedOn);
 }
 MARROWFEN_COMPONENT(Toggle);
 

@@ -41,19 +41,6 @@ Tween SlideY(Rect& rect, float y, float seconds) {
     return SlideAlong(1, rect, y, seconds);
 }
 
-Tween Fade(Rect& rect, float alpha, float seconds) {
-    return Change(rect, &Rect::Alpha, &Rect::SetAlpha, alpha, seconds);
-}
-
-Tween Fade(Graphic& graphic, float alpha, float seconds) {
-    const auto get = [](const Graphic& faded) { return faded.GetColor().a; };
-    return Change(graphic, get, &Graphic::SetAlpha, alpha, seconds);
-}
-
-Tween FillTo(Image& image, float amount, float seconds) {
-    return Change(image, &Image::Fill, &Image::SetFill, amount, seconds);
-}
-
 Tween FillTo(ProgressBar& bar, float value, float seconds) {
     return Change(bar, &ProgressBar::Value, &ProgressBar::SetValueAtOnce, value, seconds);
 }

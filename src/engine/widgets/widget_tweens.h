@@ -3,13 +3,10 @@
 
 #include <string>
 
-#include "engine/base/color.h"
 #include "engine/tween/tween.h"
 
 namespace marrowfen {
 
-class Graphic;
-class Image;
 class ProgressBar;
 class Rect;
 class Text;
@@ -18,10 +15,6 @@ class Text;
 Tween Slide(Rect& rect, Vec2 position, float seconds);
 Tween SlideX(Rect& rect, float x, float seconds);
 Tween SlideY(Rect& rect, float y, float seconds);
-// A rectangle fades with all below it, a graphic alone.
-Tween Fade(Rect& rect, float alpha, float seconds);
-Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween FillTo(Image& image, float amount, float seconds);
 Tween FillTo(ProgressBar& bar, float value, float seconds);
 // Shows `content` one character after another at an even pace, tags kept.
 Tween TypeOut(Text& text, std::string content, float seconds);

@@ -16,7 +16,6 @@ class WorldText final : public Component {
 public:
     static void Describe(Fields<WorldText>& fields);
 
-    const std::string& GetText() const { return _text; }
     void SetText(std::string text);
 
     // From the painter's units to the world.

@@ -1,9 +1,8 @@
 #include "progression/tutorial/dialog_guide.h"
 
-#include <algorithm>
-
 #include "core/global.h"
 #include "data/config/text_manager.h"
+#include "engine/text/rich_text.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_tweens.h"
 #include "progression/tutorial/guide_manager.h"
@@ -15,8 +14,7 @@ constexpr float kCharactersPerSecond = 16;
 constexpr float kReadingSeconds = 2;
 
 float TypingSeconds(std::string_view line) {
-    const auto beginsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
-    const auto length = std::ranges::count_if(Global::GetExcludeRichString(line), beginsCharacter);
+    const size_t length = DecodeUtf8(Global::GetExcludeRichString(line)).size();
     return static_cast<float>(length) / kCharactersPerSecond;
 }
 

@@ -16,7 +16,7 @@ public:
     // Travels to the box, which is in pixels, and keeps to it from then on.
     void PointAt(std::function<Box2()> target);
     void Hide();
-    bool HasArrived() const { return _travelled == 1; }
+    bool isFingerMoveEnd() const { return _travelled == 1; }
 
 private:
     void OnLateFrame() override { Pose(); }

@@ -33,7 +33,7 @@ bool IsGoalMet(const StepData& goal) {
     if (type == GoalType::Staffed) {
         return std::ranges::count(building.workers, static_cast<RoleID>(number(4))) > 0;
     }
-    return building.isBuilt == 1 && room.isBuilt == 1;
+    return building.IsBuilt() && room.IsBuilt();
 }
 
 }  // namespace marrowfen::Guide

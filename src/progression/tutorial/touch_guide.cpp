@@ -26,11 +26,11 @@ Routine TouchGuide::StartUp() {
 }
 
 std::optional<Vec2> TouchGuide::AwaitedTap() const {
-    return TheFinger().HasArrived() ? std::optional(TargetBox().Center()) : std::nullopt;
+    return TheFinger().isFingerMoveEnd() ? std::optional(targetScreenPos()) : std::nullopt;
 }
 
 void TouchGuide::Input(Vec2 touchPosition) {
-    if (TheFinger().HasArrived() && IsWithinRange(touchPosition)) {
+    if (TheFinger().isFingerMoveEnd() && IsWithinRange(touchPosition)) {
         trigger();
         GuideManager::GetInstance().nextStep();
     }

@@ -19,6 +19,7 @@ public:
 protected:
     // In pixels. Asked anew each time, as the camera may move and the window change its size.
     virtual Box2 TargetBox() const = 0;
+    Vec2 targetScreenPos() const { return TargetBox().Center(); }
     virtual bool IsWithinRange(Vec2 /*touchPosition*/) const { return true; }
     virtual void trigger() = 0;
 };

@@ -53,11 +53,14 @@ Routine UITouchGuide::StartUp() {
         }
         co_await Seconds(kPollSeconds);
     }
-    _targetUI = FindTarget();
-    const Vec2 center = TargetBox().Center();
-    Log::Info("设置touch屏幕位置:({}, {})", center.x, center.y);
+    setTouch();
     Routine point = TouchGuide::StartUp();
     co_await point;
+}
+
+void UITouchGuide::setTouch() {
+    _targetUI = FindTarget();
+    Log::Info("设置touch屏幕位置:({}, {})", targetScreenPos().x, targetScreenPos().y);
 }
 
 bool UITouchGuide::checkIsVisible(const Node* ui) {
@@ -92,8 +95,9 @@ Box2 UITouchGuide::TargetBox() const {
 }
 
 bool UITouchGuide::IsWithinRange(Vec2 touchPosition) const {
-    const Box2 box = TargetBox();
-    return glm::distance(touchPosition, box.Center()) < glm::max(box.Size().x, box.Size().y);
+    const Vec2 size = TargetBox().Size();
+    const float targetTouchRange = glm::max(size.x, size.y);
+    return glm::distance(touchPosition, targetScreenPos()) < targetTouchRange;
 }
 
 void UITouchGuide::trigger() {

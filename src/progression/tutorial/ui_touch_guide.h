@@ -24,6 +24,7 @@ private:
     static bool checkIsVisible(const Node* ui);
     Node* FindParent() const;
     Node* FindTarget() const;
+    void setTouch();
 
     Box2 TargetBox() const override;
     bool IsWithinRange(Vec2 touchPosition) const override;

@@ -41,10 +41,7 @@ void ItemCell::Show(Asset<Sprite> icon, const ItemOffer& offer, bool isSelected)
     image.SetColor(Color::FromHex(isSelected ? ItemIcon_Checked : unselected));
 
     const Color background = Color::FromHex(isBought ? ItemBg_Built : ItemBg_NoBuilt);
-    GetToggle().SetColors({.normal = background,
-                           .highlighted = background,
-                           .pressed = background,
-                           .selected = background});
+    GetToggle().SetColors({.normal = background, .pressed = background, .selected = background});
     GetToggle().Check().SetColor(Color::FromHex(ItemBg_Checked));
 
     const bool canRise = !offer.IsAtTop() && GameDataManager::instance().GetMoney() >= offer.price;

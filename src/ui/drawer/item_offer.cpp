@@ -30,6 +30,11 @@ Row RowOf(StudentPropertyName need) {
     return Row::Default;
 }
 
+// Of the last level, for an item that is there already.
+float getNextItemCost(const ItemData& item, const ItemConfig& config) {
+    return config.Level(item.Lv + 1).cost;
+}
+
 float AdditionCost(RoomType roomType) {
     const auto campus =
         static_cast<float>(std::pow(kCampusCostFactor, ToInt(Global::curMapID()) - 1));
@@ -55,7 +60,7 @@ ItemOffer ItemOffer::Of(const RoomData& room, int itemIndex) {
     const int nextLevel = std::min(offer.level + 1, offer.topLevel);
     const ItemDetailConfig& current = config.Level(std::max(offer.level, 1));
     const ItemDetailConfig& next = config.Level(nextLevel);
-    offer.price = next.cost * AdditionCost(tables.GetRoomType(room.id));
+    offer.price = getNextItemCost(item, config) * AdditionCost(tables.GetRoomType(room.id));
 
     const float earning = offer.IsBought() ? current.price : 0;
     offer.figures[Row::Money] = {earning, next.price - earning};

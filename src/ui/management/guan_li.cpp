@@ -92,8 +92,12 @@ void GuanLi::setToggle(Toggle& toggle, bool isOn) {
 void GuanLi::UpdateUI() const {
     TopContents.at(_curTopPage)->Refresh();
     if (_curTopPage == kReportPage) {
-        SubContents.at(_curSubPage)->Refresh();
+        UpdateSubUI();
     }
+}
+
+void GuanLi::UpdateSubUI() const {
+    SubContents.at(_curSubPage)->Refresh();
 }
 
 }  // namespace marrowfen

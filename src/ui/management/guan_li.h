@@ -26,6 +26,7 @@ private:
 
     void setToggle(Toggle& toggle, bool isOn);
     void UpdateUI() const;
+    void UpdateSubUI() const;
 
     // Each toggle shows the page at its own position.
     std::vector<Ref<Toggle>> TopToggles;

@@ -172,7 +172,8 @@ std::vector<SubWorkerDomain> SubWorkerDomain::List() {
             continue;
         }
         if (const WorkerSummary staff = Data().GetBuildingAboutWorkers(role); staff.sumWorker > 0) {
-            const BuildingID workplace = Data().GetBuildingsData(role.targetBuildIds).front()->id;
+            const std::vector<BuildingData*>& places = Data().GetBuildingsData(role.targetBuildIds);
+            const BuildingID workplace = places.at(FirstIndex(places, true))->id;
             rows.push_back({
                 .id = id,
                 .name = role.name,

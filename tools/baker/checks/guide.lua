@@ -2,7 +2,7 @@
 local FILE = "content/tables/guide.lua"
 
 -- The campus on which each of those sequences runs.
-local CAMPUS_OF = { 1, 1, 1, [100] = 1, [200] = 1, [300] = 1, [303] = 2 }
+local CAMPUS_OF = { 1, 1, 1, 1, [100] = 1, [200] = 1, [300] = 1, [303] = 2 }
 -- As many characters as the speech box shows at full size.
 local LONGEST_LINE = 42
 local NAMES_A_ROOM = { Room = true, Building = true, Built = true, Level = true, Staffed = true }
