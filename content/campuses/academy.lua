@@ -16,7 +16,7 @@ local theme = {
         canteen = style(c.orange, c.mix(c.sky, c.stone, 0.4), "chequer", "bowl"),
         teaching = style(c.red, c.mix(c.sand, c.cream, 0.3), "planks", "clock"),
         office = style(c.purple, c.tint(c.lilac, 0.2), "carpet", "book"),
-        shop = style(c.rose, c.butter, "chequer", "bag"),
+        shop = style(c.rose, c.mix(c.mint, c.paper, 0.45), "chequer", "bag"),
         parcel_station = style(c.brass, c.mix(c.stone, c.sand, 0.5), "grid", "parcel"),
         clinic = style(c.teal, c.tint(c.sky, 0.15), "chequer", "cross"),
     },

@@ -68,7 +68,7 @@ local need_bars = ui.node({
     "NeedBars", size = 0,
     with = {
         type = "NeedBarsLabel", bars = "Bars", earnGroup = "EarnGroup",
-        leastScale = 0.8, footprint = { 124, 96 }, widestView = CLOSE_VIEW,
+        leastScale = 0.7, footprint = { 140, 112 }, widestView = CLOSE_VIEW,
     },
     ui.column({
         "Bars", anchor = "bottom", at = { 0, -22 }, gap = 1, padding = { 5, 5, 7, 5 },
@@ -77,8 +77,8 @@ local need_bars = ui.node({
     }),
     amount({
         "EarnGroup", active = false,
-        ui.image({ "Image", sprite = need_icon(1), size = 26 }),
-        ui.text({ text = "+10", font = 25 }),
+        ui.image({ "Image", sprite = need_icon(1), size = 29 }),
+        ui.text({ text = "+10", font = 29 }),
     }),
 })
 
