@@ -32,7 +32,8 @@ Row RowOf(StudentPropertyName need) {
 
 // Of the last level, for an item that is there already.
 float getNextItemCost(const ItemData& item, const ItemConfig& config) {
-    return config.Level(item.Lv + 1).cost;
+    const auto topLevel = static_cast<int>(config.datachangearray.size());
+    return config.Level(std::min(item.Lv + 1, topLevel)).cost;
 }
 
 float AdditionCost(RoomType roomType) {
