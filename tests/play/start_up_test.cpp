@@ -185,6 +185,18 @@ TEST_F(StartUpPlayTest, AnAbsenceAtTheVeryMomentOfACampusChangeCountsForTheNewCa
     EXPECT_EQ(Shared<Preferences>().GetString("CameraX-ChuShi"), "");
 }
 
+TEST_F(StartUpPlayTest, NothingOfTheCampusThatWasLeftCanStillBeBought) {
+    Start(Staging::SaveWithoutTutorial());
+    EventManager::OnShowChangeScene().BroadCastEvent(MapID::ChuShi);
+    EventManager::OnShowBagUI().BroadCastEvent(BuildingID::Dormitory, 0, 0, 0);
+    EventManager::OnShowBuildingUI().BroadCastEvent(BuildingID::Teaching, 0);
+    RunUntil(Observe::IsLoaded, 10);
+    Run(1);
+    EXPECT_EQ(Global::curMapID(), MapID::ChuShi);
+    EXPECT_FALSE(Observe::IsDrawerOpen());
+    EXPECT_FALSE(IsShowing("NewBuilding"));
+}
+
 TEST_F(StartUpPlayTest, ALoadingOverlayStaysUntilLoadingIsDone) {
     Launch();
     const Json description = Json::Parse(R"({"components": [{"type": "Rect"}, {"type": "Image"},

@@ -1,5 +1,6 @@
 #include "ui/loading/change_scene.h"
 
+#include "core/constants/ui_const.h"
 #include "core/global.h"
 #include "data/config/game_config_manager.h"
 #include "data/config/text_manager.h"
@@ -7,8 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/storage/preferences.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/popup.h"
 #include "roles/spawner.h"
+#include "ui/drawer/ui_lv_up_panel_ctrl.h"
+#include "ui/pop_up_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
 
@@ -16,6 +20,12 @@ namespace marrowfen {
 namespace {
 
 constexpr float kPollSeconds = 0.1F;
+
+// A tap that slipped in before the pop-up may have opened them, for a room of the campus being left.
+void WithdrawPurchases() {
+    Canvas::Master()->GetNode().GetInChildren<UILvUpPanelCtrl>().Hide(true);
+    PopUpManager::GetInstance().GETPopUI(std::string(UIConst::Popup_NewBuilding)).Hide(true);
+}
 
 // From here until the next campus has started, the clock and the spawner stand still.
 void StopCampus() {
@@ -61,6 +71,7 @@ Routine ChangeScene::Change(MapID next) {
     co_await Seconds(1);
     const std::shared_ptr<SceneLoad> load =
         Shared<Scenes>().Load(ToInt(next), LoadMode::Single, Activation::Held);
+    WithdrawPurchases();
     StopCampus();
     while (load->Progress() < SceneLoad::kReadProgress) {
         co_await Seconds(kPollSeconds);
