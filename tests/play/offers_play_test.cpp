@@ -68,6 +68,11 @@ struct Offer {
     const char* position;
 };
 
+// CTest names each case by this.
+void PrintTo(const Offer& offer, std::ostream* out) {
+    *out << offer.loc;
+}
+
 class EachOfferPlayTest : public OffersPlayTest, public testing::WithParamInterface<Offer> {
 protected:
     double BeginAndOpen(AdvertEnding ending) {
@@ -131,8 +136,7 @@ TEST_P(EachOfferPlayTest, ASkippedBrokenOrMissingAdvertPaysNothing) {
 INSTANTIATE_TEST_SUITE_P(Locations, EachOfferPlayTest,
                          testing::Values(Offer{2, "物品_学霸"}, Offer{3, "物品_校长"},
                                          Offer{4, "物品_校长"}, Offer{5, "物品_双倍离线"},
-                                         Offer{6, "功能_跳过黑夜"}, Offer{13, "物品_七天登陆"}),
-                         [](const auto& test) { return std::to_string(test.param.loc); });
+                                         Offer{6, "功能_跳过黑夜"}, Offer{13, "物品_七天登陆"}));
 
 TEST_F(OffersPlayTest, VehiclesComeBackAfterTheirCoolDownAndRefusalsSweetenThem) {
     Json save = Staging::SaveWithoutTutorial();

@@ -21,7 +21,8 @@ namespace {
 
 constexpr float kPollSeconds = 0.1F;
 
-// A tap that slipped in before the pop-up may have opened them, for a room of the campus being left.
+// A tap that slipped in before the pop-up may have opened them, for a room of the campus being
+// left.
 void WithdrawPurchases() {
     Canvas::Master()->GetNode().GetInChildren<UILvUpPanelCtrl>().Hide(true);
     PopUpManager::GetInstance().GETPopUI(std::string(UIConst::Popup_NewBuilding)).Hide(true);
