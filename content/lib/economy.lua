@@ -3,7 +3,7 @@
 local economy = {}
 
 -- Multiples of the first level's figure, one for each level.
-local COST = { 1, 6, 60, 90, 135 }
+local COST = { 1, 6, 50, 90, 135 }
 local EARNINGS = { 1, 2, 3.2, 6, 10 }
 local GAINS = { 1, 1.25, 1.5, 1.75, 2 }
 local CONSTANT = { 1, 1, 1, 1, 1 }

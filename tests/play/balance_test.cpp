@@ -34,6 +34,14 @@ TEST_F(BalanceSlowPlay, APlainPlayerReachesTheSecondCampusAtAGoodPace) {
     const MapData& school = GameDataManager::instance().GetMapData();
     EXPECT_TRUE(
         player.PlayUntil([&school] { return school.graduationNum > 0; }, arrival + 45 * kMinute));
+
+    // A sequence that is overtaken by a higher one is lost for good.
+    double previous = 0;
+    for (const int sequence : {100, 200, 300, 303}) {
+        const double start = chronicle.TimeOf(Chronicle::Sequence(sequence)).value_or(0);
+        EXPECT_GT(start, previous) << "sequence " << sequence;
+        previous = start;
+    }
     EXPECT_EQ(Logged("The tutorial gave up"), 0);
 }
 

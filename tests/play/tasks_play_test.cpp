@@ -61,6 +61,22 @@ TEST_F(TasksPlayTest, AnAwardInFlightSurvivesAKill) {
     EXPECT_EQ(Data().GetMapData().taskCompletedIds, std::vector{kBuildTeaching});
 }
 
+TEST_F(TasksPlayTest, TheLastClaimPutsTheButtonAwayAndTheListSaysWhy) {
+    FollowTheTask();
+    Press("Task/Container/Close");
+    MapData& campus = Data().GetMapData();
+    std::erase_if(campus.tasks, [](const TaskData& task) { return task.id != kBuildTeaching; });
+    for (const auto& [id, task] : GameConfigManager::instance().TaskConfig()) {
+        if (id != kBuildTeaching) {
+            campus.taskCompletedIds.push_back(id);
+        }
+    }
+    Press("Main/TaskButton");
+    EXPECT_FALSE(Observe::FindControl("Main/TaskButton"));
+    Press("Btn_Task");
+    EXPECT_TRUE(Sees("都办完了"));
+}
+
 // Only real students can show that the items which tasks count are ever used.
 TEST_F(TasksPlayTest, SlowStudentsAdvanceEveryUseAndGraduationTask) {
     for (const MapID campus : {MapID::QingBei, MapID::ChuShi}) {

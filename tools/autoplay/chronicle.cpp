@@ -66,6 +66,10 @@ std::string Chronicle::AllTasks(MapID campus) {
     return fmt::format("every task of campus {}", ToInt(campus));
 }
 
+std::string Chronicle::Sequence(int id) {
+    return fmt::format("tutorial sequence {}", id);
+}
+
 Chronicle::Chronicle() {
     EventManager::OnStudentTuiXue().Subscribe(+[] { ++Shared<DropOutCount>().students; });
 }
@@ -80,8 +84,9 @@ void Chronicle::Update(double now) {
     mostMoney = std::max(mostMoney, Data().GetMoney());
     UpdateTasks(now);
 
-    Reach(kTutorial, Data().GetGuideStepId() > kLastOpeningSequence && !Tutorial().IsRunning(),
-          now);
+    if (const int sequence = Data().GetGuideStepId(); sequence > kLastOpeningSequence) {
+        Reach(Tutorial().IsRunning() ? Sequence(sequence) : kTutorial, true, now);
+    }
     Reach(kGraduate, Graduates() > 0, now);
     for (int star = 1; static_cast<float>(star) <= Data().GetStarByMap(campus); ++star) {
         Reach(Star(campus, star), true, now);

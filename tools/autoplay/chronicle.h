@@ -21,6 +21,8 @@ public:
     static constexpr const char* kFiveStarsOnBoth = "five stars on both";
     static std::string Star(MapID campus, int star);
     static std::string AllTasks(MapID campus);
+    // The start of a tutorial sequence that follows the opening.
+    static std::string Sequence(int id);
 
     // Of a game that is running.
     Chronicle();

@@ -1,11 +1,14 @@
 -- The task table, from content/tasks/. A task's goal is worded here, from what it asks for.
 local catalogue = require("baker.catalogue")
+local economy = require("lib.economy")
 local ids = require("lib.ids")
 local theme = require("lib.ui.theme")
 
 local MONEY, DIAMONDS = 1, 2
 -- A task's text has the number campus * TEXTS_PER_CAMPUS + id.
 local TEXTS_PER_CAMPUS = 10000
+-- A `perfect` task gives back this share of the top level's price, in round sums.
+local REFUND, ROUND_SUM = 0.25, 100
 
 local function several(count, unit)
     return count > 1 and count .. unit or ""
@@ -64,6 +67,30 @@ local KINDS = {
     end,
 }
 
+local function count_on_campus(campus, room_id, item_id)
+    local count = 0
+    for _, building in ipairs(campus.buildings) do
+        for _, room in ipairs(building.rooms) do
+            for _, item in ipairs(room.id == room_id and room.items or {}) do
+                count = count + (item.id == item_id and 1 or 0)
+            end
+        end
+    end
+    return count
+end
+
+-- Makes a `perfect` task the `upgrade` that it is short for.
+local function spell_out(task, campus)
+    local item = catalogue.items[task.perfect]
+    task.upgrade, task.level = task.perfect, item.top_level
+    task.count = count_on_campus(campus, catalogue.rooms[task.room].id, item.id)
+    assert(task.count > 0, "the campus has no such item in such a room")
+    if not (task.money or task.diamonds) then
+        local refund = REFUND * task.count * economy.level(item, task.level).cost
+        task.money = math.ceil(refund / ROUND_SUM) * ROUND_SUM
+    end
+end
+
 local function goal_of(task)
     task.count = task.count or 1
     for key in pairs(task) do
@@ -74,7 +101,10 @@ local function goal_of(task)
     error("it asks for nothing", 0)
 end
 
-local function task_row(task, id, text_id)
+local function task_row(task, id, text_id, campus)
+    if task.perfect then
+        spell_out(task, campus)
+    end
     local task_type, target, goal, place = goal_of(task)
     local row = {
         id = id, taskType = task_type, targetData = table.concat(target, ","),
@@ -89,10 +119,10 @@ end
 return function(baker)
     local campuses, texts = {}, baker.resources["Config/textConfig"]
     for tasks, file in baker.each("tasks") do
-        local rows = {}
+        local rows, campus = {}, baker.resources["Config/initSaveConfig"].maps[tasks.campus]
         for id, task in ipairs(tasks) do
             local text_id = tasks.campus * TEXTS_PER_CAMPUS + id
-            local ok, row, text = pcall(task_row, task, id, text_id)
+            local ok, row, text = pcall(task_row, task, id, text_id, campus)
             if ok then
                 rows[#rows + 1], texts[#texts + 1] = row, { id = text_id, cn = text }
             else
