@@ -1,6 +1,6 @@
 -- The cooking school's tasks, in the order they open; docs/tasks-and-cards.md has the vocabulary.
 -- A task's id is its place here and saves go by it, so add at the end. Finishing the 10th asks for
--- a rating, and claiming the 33rd lets the tutorial suggest the clinic, if there is none yet.
+-- a rating.
 return {
     campus = 2,
 

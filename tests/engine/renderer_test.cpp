@@ -218,12 +218,6 @@ TEST_F(RendererTest, ASnapshotFramesItsSubjectOnAClearGroundWhateverTheHour) {
     EXPECT_GT(byDay.At(32, 40).r, byDay.At(32, 40).g + 0.3F);
     Resources::Load<Material>("Material/Outdoor")->SetValue(Material::Property::DayToNight, 1.5F);
     EXPECT_EQ(snapshot.Take().pixels, byDay.pixels);
-
-    const Color grey = Snapshot(Json::Parse(R"({"model": "Block", "size": 64, "grey": true})"), "")
-                           .Take()
-                           .At(32, 40);
-    EXPECT_EQ(grey.r, grey.b);
-    EXPECT_GT(grey.r, 0.45F);
 }
 
 TEST(QualityGovernorTest, ForgivesASlowFrameNowAndThenButNotARunOfThem) {

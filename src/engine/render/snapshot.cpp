@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr float kPadding = 1.06F;
-// Grey pictures keep to the light end, so that a tint still shows on them.
-constexpr float kDarkestGrey = 0.3F;
 
 // Puts back, when it ends, the GL state that there was when it began.
 class SavedGlState {
@@ -100,14 +98,6 @@ Picture Photograph(const StillLife& subject, const View& view) {
     return resolved.Read();
 }
 
-void TurnLightGrey(Picture& picture) {
-    for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4) {
-        const float brightness = glm::dot(Vec3(pixel[0], pixel[1], pixel[2]), {0.3F, 0.55F, 0.15F});
-        const float grey = Lerp(brightness, static_cast<float>(pixel[3]), kDarkestGrey);
-        std::fill_n(pixel, 3, static_cast<uint8_t>(grey));
-    }
-}
-
 }  // namespace
 
 Snapshot::Snapshot(const Json& content, const std::string& path) {
@@ -123,7 +113,6 @@ void Snapshot::Describe(Fields<Snapshot>& fields) {
         .Field("turn", &Snapshot::_turn)
         .Field("focus", &Snapshot::_focus)
         .Field("span", &Snapshot::_span)
-        .Field("grey", &Snapshot::_grey)
         .Field("pose", &Snapshot::_pose);
 }
 
@@ -144,13 +133,8 @@ Picture Snapshot::Take() const {
     }
     const Quat rotation = FromEuler({_pitch, 180 + _turn, 0});
     const Vec2 pixels(static_cast<float>(_size));
-    Picture picture =
-        Photograph(subject, _focus ? View::Orthographic(*_focus, rotation, _span / 2, pixels)
-                                   : Framing(subject, rotation, pixels));
-    if (_grey) {
-        TurnLightGrey(picture);
-    }
-    return picture;
+    return Photograph(subject, _focus ? View::Orthographic(*_focus, rotation, _span / 2, pixels)
+                                      : Framing(subject, rotation, pixels));
 }
 
 }  // namespace marrowfen

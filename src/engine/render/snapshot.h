@@ -36,7 +36,6 @@ private:
     // A close-up shows `span` units about this point; otherwise the subject fills the picture.
     std::optional<Vec3> _focus;
     float _span = 3;
-    bool _grey = false;
     StillLife::Pose _pose;
 };
 
