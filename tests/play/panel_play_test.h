@@ -1,6 +1,8 @@
 // What the play tests of the panels share: reading a label, and buying by the game's own events.
 #pragma once
 
+#include <algorithm>
+
 #include "core/events/event_manager.h"
 #include "data/game_data_manager.h"
 #include "support/play_test.h"
@@ -20,12 +22,13 @@ protected:
     // The frontmost visible text or control whose path ends so.
     static Observe::UiNode Shown(std::string_view path) {
         const std::vector<Observe::UiNode> nodes = Observe::Ui();
-        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-            if (node->path.ends_with(path)) {
-                return *node;
-            }
+        const auto node = std::find_if(nodes.rbegin(), nodes.rend(), [path](const auto& shown) {
+            return shown.path.ends_with(path);
+        });
+        if (node == nodes.rend()) {
+            Fail("nothing shows at \"{}\"", path);
         }
-        Fail("nothing shows at \"{}\"", path);
+        return *node;
     }
     static std::string TextAt(std::string_view path) { return Shown(path).text; }
     static float NumberAt(std::string_view path) { return std::stof(TextAt(path)); }
