@@ -20,10 +20,6 @@ bool Has(const std::vector<T>& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }
 
-int CountOf(const BuildingData& building, RoleID role) {
-    return static_cast<int>(std::ranges::count(building.workers, role));
-}
-
 int WorkPlaces(const RoomData& room, const RoleConfig& role) {
     int places = 0;
     for (const ItemData& item : room.items) {
@@ -154,7 +150,7 @@ WorkerSummary GameDataManager::GetBuildingAboutWorkers(const RoleConfig& config)
         if (!building->IsBuilt()) {
             continue;
         }
-        const int workers = CountOf(*building, config.id);
+        const int workers = building->CountOf(config.id);
         ++summary.builtBuildingCount;
         summary.curWorker += workers;
         summary.sumCost += config.hourCost * static_cast<float>(workers);

@@ -9,7 +9,6 @@
 #include "engine/content/fields.h"
 #include "engine/content/template.h"
 #include "engine/scene/frame_time.h"
-#include "roles/staff/work_manager.h"
 #include "roles/staff/worker.h"
 #include "roles/students/student.h"
 #include "roles/visitors/customer.h"
@@ -140,7 +139,7 @@ Routine Spawner::RestoreStudents() {
 Routine Spawner::RestoreWorkers(RoleID kind) {
     const std::vector<BuildingData*> buildings = WorkplacesOf(kind);
     for (size_t index = 0; index < buildings.size(); ++index) {
-        for (int left = WorkManager::EntriesOf(*buildings[index], kind); left > 0; --left) {
+        for (int left = buildings[index]->CountOf(kind); left > 0; --left) {
             CreateWorker(kind, buildings[index]->id, static_cast<int>(index), true);
             co_await EndOfFrame();
         }
@@ -200,7 +199,7 @@ bool Spawner::CreateWorker(RoleID roleID) {
     int index = 0;
     for (const BuildingData* building : WorkplacesOf(roleID)) {
         if (GameManager::GetInstance().GetWorkerAmountInBuilding(roleID, building->id, index) <
-            WorkManager::EntriesOf(*building, roleID)) {
+            building->CountOf(roleID)) {
             CreateWorker(roleID, building->id, index, false);
             return true;
         }

@@ -5,6 +5,7 @@
 // them by pointer. The other lists change as the game is played.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct RoomData {
 
 struct BuildingData {
     bool IsBuilt() const { return isBuilt == 1; }
+    // How many of the role it employs.
+    int CountOf(RoleID role) const {
+        return static_cast<int>(std::count(workers.begin(), workers.end(), role));
+    }
 
     BuildingID id{-1};
     int isBuilt = -1;

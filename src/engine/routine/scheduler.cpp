@@ -73,6 +73,7 @@ void Scheduler::Clear() {
 void Scheduler::ResumeDue(bool atEndOfFrame) {
     const int64_t frame = Time::Frame();
     // By index, and no further than now: resuming may start more routines.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _routines.size(); i < count; ++i) {
         detail::RunningRoutine& running = *_routines[i];
         if (running.stopped || (running.waitsFor == Wait::Kind::EndOfFrame) != atEndOfFrame) {

@@ -20,14 +20,10 @@ T* FirstUnbuilt(const std::vector<Ref<T>>& things) {
     return found != things.end() ? found->Get() : nullptr;
 }
 
-bool IsOpen(const Room& room) {
-    return room.IsBuilt && room.Parent().IsBuilt;
-}
-
 Room* FirstClosedRoom(RoomID id) {
     const auto& rooms = GameManager::GetInstance().GetRoomsByRoomId(id);
     const auto found =
-        std::ranges::find_if(rooms, [](const Ref<Room>& room) { return !IsOpen(*room); });
+        std::ranges::find_if(rooms, [](const Ref<Room>& room) { return !room->IsBuilt; });
     return found != rooms.end() ? found->Get() : nullptr;
 }
 
@@ -135,7 +131,7 @@ public:
     bool GotoTarget() const override {
         for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
             const Room& room = item->Parent();
-            if (item->id == itemID && item->Lv < needLv && room.id == roomID && IsOpen(room)) {
+            if (item->id == itemID && item->Lv < needLv && room.id == roomID && room.IsBuilt) {
                 EventManager::OnShowBagUI().BroadCastEvent(room.Parent().id, room.Parent().index,
                                                            room.index, item->index());
                 return true;
@@ -191,7 +187,7 @@ public:
         const Item* lowest = nullptr;
         for (const ItemID id : eventItemIDs) {
             for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
-                if (item->id == id && IsOpen(item->Parent()) &&
+                if (item->id == id && item->Parent().IsBuilt &&
                     (!lowest || item->Lv < lowest->Lv)) {
                     lowest = item.Get();
                 }

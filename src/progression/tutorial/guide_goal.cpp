@@ -31,7 +31,7 @@ bool IsGoalMet(const StepData& goal) {
         return room.items.at(static_cast<size_t>(number(4))).Lv >= number(5);
     }
     if (type == GoalType::Staffed) {
-        return std::ranges::count(building.workers, static_cast<RoleID>(number(4))) > 0;
+        return building.CountOf(static_cast<RoleID>(number(4))) > 0;
     }
     return building.IsBuilt() && room.IsBuilt();
 }

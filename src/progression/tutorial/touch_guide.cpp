@@ -48,7 +48,7 @@ Box2 RoomTouchGuide::TargetBox() const {
 
 void RoomTouchGuide::trigger() {
     const Room& room = _room.Find();
-    if (room.IsBuilt && room.Parent().IsBuilt) {
+    if (room.IsBuilt) {
         EventManager::OnShowBagUI().BroadCastEvent(_room.bId, _room.bIdx, _room.rIdx, 0);
     } else if (_targetType == TouchTargetType::Room) {
         EventManager::OnShowRoomUI().BroadCastEvent(_room.bId, _room.bIdx, _room.rIdx);

@@ -43,7 +43,7 @@ int workerPosNumInBuidling(const BuildingData& building, const RoleConfig& role)
 // The first with a free position; else the first of all.
 int BuildingToHireFor(const Records& records, const RoleConfig& role) {
     for (size_t i = 0; i < records.size(); ++i) {
-        if (EntriesOf(*records[i], role.id) < workerPosNumInBuidling(*records[i], role)) {
+        if (records[i]->CountOf(role.id) < workerPosNumInBuidling(*records[i], role)) {
             return static_cast<int>(i);
         }
     }
@@ -106,7 +106,7 @@ void OnJieGu(const std::vector<BuildingID>& bids, int bIdx) {
 bool HasSomeoneHired(RoleID role) {
     const std::vector<BuildingData>& all = GameDataManager::instance().GetMapData().buildings;
     return std::any_of(all.begin(), all.end(), [role](const BuildingData& building) {
-        return building.IsBuilt() && EntriesOf(building, role) > 0;
+        return building.IsBuilt() && building.CountOf(role) > 0;
     });
 }
 
@@ -131,10 +131,6 @@ void Init() {
     EventManager::OnJieGuCostHighest().Subscribe(&OnJieGuCostHighest);
 }
 
-int EntriesOf(const BuildingData& building, RoleID role) {
-    return static_cast<int>(std::ranges::count(building.workers, role));
-}
-
 void CheckWorker() {
     for (const auto& [id, role] : GameConfigManager::instance().RoleConfig()) {
         if (role.isNeedZhaoMu || Global::isStudentOrCustomer(id)) {
@@ -142,8 +138,7 @@ void CheckWorker() {
         }
         for (const BuildingID bid : role.targetBuildIds) {
             for (BuildingData* building : GameDataManager::instance().GetBuildingsData(bid)) {
-                const int missing =
-                    workerPosNumInBuidling(*building, role) - EntriesOf(*building, id);
+                const int missing = workerPosNumInBuidling(*building, role) - building->CountOf(id);
                 building->workers.insert(building->workers.end(), std::max(missing, 0), id);
             }
         }

@@ -4,17 +4,13 @@
 
 #include "core/constants/ids.h"
 
-namespace marrowfen {
-struct BuildingData;
-}
+namespace marrowfen {}
 
 namespace marrowfen::WorkManager {
 
 // Once for the whole run: starts following the events OnGuYong (hire), OnJieGu (dismiss) and
 // OnJieGuCostHighest (dismiss the best paid).
 void Init();
-// How many of the role the building employs.
-int EntriesOf(const BuildingData& building, RoleID role);
 // Gives every work position of the roles that need no recruiting its entry.
 void CheckWorker();
 // The bought items in the building's built rooms at which the role works.

@@ -20,10 +20,6 @@ constexpr int kHoursBetweenVisits = 3;
 // A new hour and the end of a visit are seen at once; this is for what the player changes.
 constexpr float kScanInterval = 0.5F;
 
-bool IsOpen(const Ref<Room>& room) {
-    return room->IsBuilt && room->Parent().IsBuilt;
-}
-
 bool Serves(const RoomCondition& activity, StudentPropertyName need) {
     const auto& needs = activity.targetProperties;
     return std::find(needs.begin(), needs.end(), need) != needs.end();
@@ -40,7 +36,7 @@ void Student::CheckEventPriority() {
     for (const auto& [type, activity] : GameConfigManager::instance().StudentActivity()) {
         const GameManager::Rooms& rooms = GameManager::GetInstance().GetRoomsByType(type);
         if ((type == RoomType::BaoDaoShi && IsRegistered) ||
-            std::none_of(rooms.begin(), rooms.end(), IsOpen)) {
+            std::ranges::none_of(rooms, [](const Ref<Room>& room) { return room->IsBuilt; })) {
             continue;
         }
         int priority = activity.priority;
@@ -110,7 +106,7 @@ std::vector<Room*> Student::RoomsOpenToMe(RoomType type) const {
         const Building& building = room->Parent();
         const bool isOthersDormitory = building.id == BuildingID::Dormitory &&
                                        building.Uid != Global::GetBuildingUid(RegisterPointUid);
-        if (IsOpen(room) && !isOthersDormitory &&
+        if (room->IsBuilt && !isOthersDormitory &&
             (!Global::IsNeedWorker(type) ||
              !GameDataManager::instance().GetBuildingData(building.Uid).workers.empty())) {
             rooms.push_back(room.Get());

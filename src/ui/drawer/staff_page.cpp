@@ -36,7 +36,7 @@ LvUpStaffDomain LvUpStaffDomain::Of(BuildingID bId, int bIdx) {
     for (const RoomData& room : building.rooms) {
         domain.totalStaffNum += room.IsBuilt() ? PositionsIn(room, *role) : 0;
     }
-    domain.curStaffNum = static_cast<int>(std::ranges::count(building.workers, role->id));
+    domain.curStaffNum = building.CountOf(role->id);
     domain.buildBtnMoney = role->guYongCost;
     domain.staffMoney = -role->hourCost;
     return domain;

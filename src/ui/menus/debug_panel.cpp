@@ -48,7 +48,7 @@ void BuildEverything() {
 int RaiseBuiltItems() {
     int gained = 0;
     for (const Ref<Item>& item : GameManager::GetInstance().GetItems()) {
-        if (item->Parent().IsBuilt && item->Parent().Parent().IsBuilt) {
+        if (item->Parent().IsBuilt) {
             const auto top = static_cast<int>(item->Row().datachangearray.size());
             gained += top - std::exchange(Data().GetItemData(item->Uid).Lv, top);
             item->ChangeModel(top);

@@ -54,6 +54,7 @@ public:
     int WillEnterRoleNum = 0;
     // It may be bought next.
     bool IsPreBuilt = false;
+    // Never while its building is not.
     bool IsBuilt = false;
 
 private:
