@@ -146,6 +146,10 @@ TEST_F(WildServerPlayTest, Replies) {
             PlayAtRandom();
         }
         driver->RunFrames(1);
+        // The heartbeat may have asked anew in that very frame.
+        if (NetworkManager::GetInstance().IsGettingNetWork) {
+            driver->RunFrames(1);
+        }
         EXPECT_FALSE(NetworkManager::GetInstance().IsGettingNetWork);
         EXPECT_EQ(DamagedSaves().size(), 0U);
         driver->Quit();
