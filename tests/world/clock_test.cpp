@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "core/events/event_manager.h"
@@ -130,6 +131,21 @@ TEST_F(ClockTest, APausePaysWhatIsOwedBeforeItSaves) {
     EXPECT_EQ(Data().GetMoney(), before + 50);
     Restart();
     EXPECT_EQ(Data().GetMoney(), before + 50);
+}
+
+TEST_F(ClockTest, QuittingOrLeavingTheCampusPaysWhatIsOwedBeforeItSaves) {
+    const std::vector<std::pair<const char*, std::function<void()>>> leavings = {
+        {"quit", [this] { runtime->Quit(); }},
+        {"campus change", [] { Clock().ResetManager(); }},
+    };
+    for (const auto& [leaving, leave] : leavings) {
+        const float before = Data().GetMoney();
+        const Payment arrival = OweMoney(50);
+        leave();
+        ReopenUnsaved();
+        arrival();
+        EXPECT_EQ(Data().GetMoney(), before + 50) << leaving;
+    }
 }
 
 }  // namespace
