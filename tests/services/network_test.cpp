@@ -14,6 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "services/network/ad_setting_requests.h"
 #include "services/network/network_manager.h"
+#include "support/play_test.h"
 #include "support/process.h"
 
 namespace marrowfen {
@@ -263,6 +264,35 @@ TEST_F(NetworkTest, ASilentServerHoldsUpNeitherTheFramesNorTheQuit) {
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
 }
 
+TEST_F(NetworkTest, ASlowServerIsHeardWhenItAnswersAndHoldsUpNoFrameMeanwhile) {
+    Use("http://" + server.Host());
+    server.Answer(Server::kSilent, "");
+    bool isHeard = false;
+    Network().GetServerTime([&isHeard] { isHeard = true; });
+    ASSERT_TRUE(Eventually([this] {
+        RunFrames(1);
+        return !server.TakeRequests().empty();
+    }));
+
+    Clock::duration slowest{};
+    for (int frame = 0; frame < 120; ++frame) {
+        const Clock::time_point start = Clock::now();
+        RunFrames(1);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    // A frame that waited for the answer would last until the request's time-out.
+    EXPECT_LT(slowest, std::chrono::milliseconds(250));
+    EXPECT_FALSE(isHeard);
+
+    server.Answer(kHttpOk, R"({"data": {"time": 1750000000000}})");
+    EXPECT_TRUE(Eventually([&] {
+        RunFrames(1);
+        return isHeard;
+    }));
+    EXPECT_EQ(TimeUtil::ServerTime(), TimeUtil::LongTimeStampToDateTime(1'750'000'000'000));
+    EXPECT_FALSE(Network().IsGettingNetWork);
+}
+
 TEST_F(NetworkTest, AServerThatIsDownUntrustedOrNoServerAtAllIsAnError) {
     const std::string certificate = profile.Path() + "/certificate.pem";
     const std::string key = profile.Path() + "/key.pem";
@@ -280,6 +310,56 @@ TEST_F(NetworkTest, AServerThatIsDownUntrustedOrNoServerAtAllIsAnError) {
     }
     EXPECT_EQ(Logged("certificate"), 1);
     EXPECT_TRUE(selfSigned.TakeRequests().empty());
+}
+
+// The whole game, against a real server that misbehaves.
+class BadServerPlayTest : public PlayTest {
+protected:
+    static constexpr double kStep = 0.1;
+    static constexpr double kLongestLoad = 30;
+
+    BadServerPlayTest() { setenv("no_proxy", "127.0.0.1", 1); }
+
+    // In seconds of play.
+    double SecondsToLoad() {
+        Launch();
+        double seconds = 0;
+        while (!Observe::IsLoaded() && seconds < kLongestLoad) {
+            Run(kStep);
+            seconds += kStep;
+        }
+        return seconds;
+    }
+};
+
+TEST_F(BadServerPlayTest, NoServerDelaysTheStartOrHoldsUpTheQuit) {
+    const double usual = SecondsToLoad();
+    Server server;
+    const std::string down = "http://" + Server().Host();
+    const std::string up = "http://" + server.Host();
+    const struct {
+        std::string url;
+        int status;
+        std::string body;
+    } cases[] = {
+        {down, kHttpOk, ""},
+        {up, Server::kSilent, ""},
+        {up, 503, "busy"},
+        {up, kHttpOk, "<html>\xff"},
+        {up, kHttpOk, R"({"data": {"time": 9223372036854775807}})"},
+        {up, kHttpOk, std::string(1'000'000, '[')},
+    };
+    for (const auto& [url, status, body] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", status, body.substr(0, 50)));
+        server.Answer(status, body);
+        options.runtime.serverUrl = url;
+        EXPECT_NEAR(SecondsToLoad(), usual, kStep / 2);
+        // Through a heartbeat, which asks again.
+        Run(25);
+        const Clock::time_point start = Clock::now();
+        driver->Quit();
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    }
 }
 
 }  // namespace
