@@ -222,6 +222,9 @@ TEST_F(OffersPlayTest, NineAdvertsADayDoubleTheIncomeForUpToTwoHours) {
     for (int advert = 2; advert <= 11; ++advert) {
         Hammer({"Watch"});
     }
+    // Nor may the notice of an advert that took its time to load.
+    EventManager::OnAdLoaded().BroadCastEvent(true);
+    EXPECT_FALSE(CanPress("Watch"));
     EXPECT_EQ(reports.size(), 9U);
     EXPECT_EQ(reports.back()["loc"].AsInt(), 1);
     // The click, the showing and the ending of each.
