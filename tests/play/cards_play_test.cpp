@@ -2,6 +2,9 @@
 #include "data/config/game_config_manager.h"
 #include "data/game_data_manager.h"
 #include "engine/content/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "progression/cards/card_box.h"
 #include "services/adverts/ad_manager.h"
 #include "support/play_test.h"
 
@@ -65,6 +68,17 @@ TEST_F(CardsPlayTest, ABoxIsPaidForOnceAndItsCardsComeWhenAllAreTurned) {
     Start(Save());
     GoToBoxes();
     Press("Box3/CostButton");
+    // Even a click that slips past the grey button buys nothing.
+    Shared<Scenes>()
+        .All<CardBox>(Inactive::Include)
+        .front()
+        ->GetNode()
+        .FindDescendant("Box3")
+        ->At("CostButton")
+        .Get<Button>()
+        .onClick.Emit();
+    Run(3);
+    EXPECT_FALSE(IsShowing("DrawCards"));
     EXPECT_EQ(Data().GetDiamond(), kDiamonds);
     TapFast("Box1/CostButton", 4);
     EXPECT_EQ(Data().GetDiamond(), kDiamonds - Box(1).costCount);
