@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include "data/card_factors.h"
 #include "data/config/game_config_manager.h"
 #include "data/game_data_manager.h"
@@ -180,6 +183,63 @@ TEST_F(CardsPlayTest, TheFreeBoxOpensAfterItsWait) {
     TurnAllAndLeave();
     EXPECT_EQ(Chips(), Box(4).totalCount);
     EXPECT_TRUE(Sees("后免费"));
+}
+
+// Box after box, as the turned cards show them: every opening keeps its guarantees, and a box
+// without any draws its rarities by its odds.
+TEST_F(CardsPlayTest, OpenedBoxesFollowTheirOddsAndKeepTheirGuaranteesSlow) {
+    struct Openings {
+        int box;
+        int count;
+    };
+    constexpr std::array kOpenings{Openings{1, 200}, Openings{3, 40}};
+    // The table tells the prices.
+    Launch();
+    int diamonds = 0;
+    for (const auto [id, count] : kOpenings) {
+        diamonds += count * Box(id).costCount;
+    }
+    Start(Save().Set("diamond", diamonds));
+    GoToBoxes();
+    std::map<std::string, CardRarity> rarityOf;
+    for (const auto& [id, card] : GameConfigManager::instance().CardConfigDic()) {
+        rarityOf[card.name] = card.type;
+    }
+    for (const auto [id, openings] : kOpenings) {
+        SCOPED_TRACE(id);
+        const CardBoxConfig& box = Box(id);
+        std::array<int, 3> drawn{};
+        for (int opening = 0; opening < openings; ++opening) {
+            TapFast(fmt::format("Box{}/CostButton", id), 1);
+            RunUntil([] { return IsShowing("DrawCards"); }, 5);
+            TapFast("一键开卡", 1);
+            RunUntil([] { return IsShowing("CardItemMessage"); }, 2);
+            std::array<int, 3> shown{};
+            for (const Observe::UiNode& node : Observe::Ui()) {
+                if (node.path.find("/DrawCards/") != std::string::npos &&
+                    node.path.ends_with("Text_CardName")) {
+                    ++shown.at(ToInt(rarityOf.at(node.text)));
+                }
+            }
+            ASSERT_EQ(shown[0] + shown[1] + shown[2], box.totalCount);
+            EXPECT_GE(shown[1], box.xiYouCount);
+            EXPECT_GE(shown[2], box.shiShiCount);
+            for (size_t rarity = 0; rarity < shown.size(); ++rarity) {
+                drawn.at(rarity) += shown.at(rarity);
+            }
+            TapFast("跳过", 1);
+            Press("收下");
+        }
+        if (box.xiYouCount == 0 && box.shiShiCount == 0) {
+            const int weights = box.odds[0] + box.odds[1] + box.odds[2];
+            for (size_t rarity = 0; rarity < drawn.size(); ++rarity) {
+                EXPECT_NEAR(static_cast<double>(drawn.at(rarity)) / (openings * box.totalCount),
+                            static_cast<double>(box.odds.at(rarity)) / weights, 0.04)
+                    << rarity;
+            }
+        }
+    }
+    EXPECT_EQ(Data().GetDiamond(), 0);
 }
 
 TEST_F(CardsPlayTest, ADrawnCardLevelsUpAndCutsThePriceItNames) {
