@@ -58,6 +58,19 @@ protected:
                  fmt::format("{:.0f}", at.y), "mousedown", "1", "mouseup", "1"});
     }
 
+    // It shows once all that the game needs is set up, the sound among it.
+    void AwaitWindow(Process& game) const {
+        const auto isShown = [this] {
+            Process search(
+                {"env", _display, "xdotool", "search", "--onlyvisible", "--class", "marrowfen"});
+            return search.Wait() == 0;
+        };
+        Eventually([&] { return isShown() || !game.IsRunning(); });
+        if (!isShown()) {
+            Fail("the game's window never showed:\n{}", game.Errors());
+        }
+    }
+
     static void AwaitLine(Process& game, std::string_view text) {
         const auto isLogged = [&] { return game.Errors().find(text) != std::string::npos; };
         Eventually([&] { return isLogged() || !game.IsRunning(); });
@@ -133,6 +146,18 @@ TEST_F(ProgramPlayTest, AnInterruptSavesTheMomentOfLeaving) {
     EXPECT_EQ(game.Wait(), 0);
     Launch();
     EXPECT_NE(GameDataManager::instance().GetOfflineTime(), "");
+}
+
+TEST_F(ProgramPlayTest, WithoutASoundCardItPlaysOnInSilence) {
+    Words command = Game({"ALSOFT_DRIVERS=alsa", "ALSA_CARD=NoSuchCard"});
+    std::erase(command, "--debug");
+    Process game(command);
+    AwaitWindow(game);
+    std::this_thread::sleep_for(1s);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Errors(), "");
+    EXPECT_THAT(ReadFile(profile.Path() + "/marrowfen.log"), testing::EndsWith("has quit\n"));
 }
 
 TEST_F(ProgramPlayTest, WhatItCannotRunWithIsToldInOneLineAndLeavesTheProfileAlone) {

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <cmath>
@@ -15,10 +16,31 @@
 #include "engine/content/resources.h"
 
 namespace marrowfen {
+namespace {
+
+using AlsaMessageHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own complaints on the terminal, whatever OpenAL's log level. It stays loaded, so
+// that OpenAL finds it with the handler already set.
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) {
+        return;
+    }
+    using SetHandler = int (*)(AlsaMessageHandler);
+    if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsaMessage);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    // Having no sound card is no error here, so keep the library from calling it one.
+    // Having no sound card is no error here, so keep the libraries from calling it one.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    QuietenAlsa();
     return Open(alcOpenDevice(nullptr), nullptr);
 }
 
