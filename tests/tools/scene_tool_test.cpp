@@ -1,4 +1,6 @@
 // Runs marrowfen-scene as a designer would.
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -66,18 +68,31 @@ TEST_F(SceneToolTest, WayPointsFillAGapOnceAndClearAgain) {
 
 TEST_F(SceneToolTest, BadInputIsRefusedAndNeverHarmed) {
     std::ofstream(profile.Path() + "/junk.json") << "{\"children\": [";
-    for (const char* arguments : {
-             "reset-position --scene road.json -o ./road.json",
-             "reset-position --scene junk.json -o out.json",
-             "reset-position --scene absent.json -o out.json",
-             "reset-position --scene road.json -o no/such/folder.json",
-             "reset-scale --scene road.json -o out.json Nowhere",
-             "way-points --scene road.json --max-space 1e-9 -o out.json Road/A Road/B",
-             "init-save --scene road.json -o out.json",
-             "init-save --from road.json -o out.json",
+    std::ofstream(profile.Path() + "/gone.json") << R"({"children": [{"name": "Environment",
+        "children": [{"name": "canteen_0", "components": [{"type": "Building", "id": 3}],
+        "children": [{"name": "hall", "components": [{"type": "Room", "id": 6,
+                                                      "items": ["Stove"]}]}]}]}]})";
+    // Each error says what is wrong, in a line.
+    for (const auto& [arguments, error] :
+         std::initializer_list<std::pair<const char*, const char*>>{
+             {"reset-position --scene road.json -o ./road.json", "road.json is an input"},
+             {"reset-position --scene junk.json -o out.json", "junk.json"},
+             {"reset-position --scene absent.json -o out.json", "absent.json"},
+             {"reset-position --scene road.json -o no/such/folder.json", "cannot write"},
+             {"reset-scale --scene road.json -o out.json Nowhere", "no node \"Nowhere\""},
+             {"way-points --scene road.json --max-space 0 -o out.json Road/A Road/B", "above 0"},
+             {"way-points --scene road.json --max-space 1e-9 -o out.json Road/A Road/B",
+              "more than"},
+             {"init-save --scene road.json -o out.json", "no \"Environment\""},
+             {"init-save --scene gone.json -o out.json", "物品为空：Canteen->0->CanteenRoom->0"},
+             {"init-save --from road.json -o out.json", "not an initial save"},
          }) {
         EXPECT_FALSE(Tool(arguments)) << arguments;
-        EXPECT_NE(std::ifstream(profile.Path() + "/errors").peek(), EOF) << arguments;
+        std::ifstream errors(profile.Path() + "/errors");
+        std::string firstLine;
+        std::getline(errors, firstLine);
+        EXPECT_THAT(firstLine, testing::HasSubstr(error)) << arguments;
+        EXPECT_LT(firstLine.size(), 120U) << arguments;
     }
     EXPECT_EQ(Resources::Read("road"), Json::Parse(kRoad));
     EXPECT_FALSE(Resources::Exists("out"));

@@ -38,6 +38,16 @@ void WithInput(const std::string& file, const Options& options, Use use) {
     }
 }
 
+// CLI11's own positive-number check names the largest double as the limit, in 300 digits.
+CLI::Validator AboveZero() {
+    return {[](const std::string& text) {
+                double value = 0;
+                const bool isAbove = CLI::detail::lexical_cast(text, value) && value > 0;
+                return isAbove ? std::string() : fmt::format("{} is not a number above 0", text);
+            },
+            "POSITIVE"};
+}
+
 void Write(const std::string& file, const std::string& text) {
     if (!(std::ofstream(file, std::ios::binary) << text << std::endl)) {
         Fail("cannot write {}", file);
@@ -122,7 +132,7 @@ void AddCommands(CLI::App& app, Options& options) {
             })
         .add_option("--max-space", options.maxSpace, "The largest gap to leave")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(AboveZero());
     AddEdit(app, options, "clear-way-points", "Remove the children of nodes",
             [](const SceneFile&, Nodes nodes) { WayPointGenerator{nodes}.Clear(); });
 }
