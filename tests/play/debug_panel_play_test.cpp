@@ -20,6 +20,13 @@ protected:
     }
 };
 
+TEST_F(DebugPanelPlayTest, OnlyTheDebugFlagOffersIt) {
+    options.runtime.debug = false;
+    Start(Staging::SaveWithoutTutorial());
+    EXPECT_TRUE(Observe::FindControl("Btn_Setting"));
+    EXPECT_FALSE(Observe::FindControl("Btn_Debug"));
+}
+
 TEST_F(DebugPanelPlayTest, GrantsMoneyAndTime) {
     Open();
     Press("金币+1万");
