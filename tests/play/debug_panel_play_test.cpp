@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/global.h"
 #include "engine/render/camera.h"
 #include "play/panel_play_test.h"
@@ -6,6 +8,9 @@
 
 namespace marrowfen {
 namespace {
+
+using testing::Each;
+using testing::Field;
 
 class DebugPanelPlayTest : public PanelPlayTest {
 protected:
@@ -70,6 +75,9 @@ TEST_F(DebugPanelPlayTest, BuildsTheCampusAndFillsItsBeds) {
     Press("住满学生");
     const int beds = Campus().GetItemPointAmount(ItemID::Chuang, RoleID::XueSheng);
     EXPECT_EQ(Data().GetMapData().students.size(), beds);
+    // Saved as newcomers, with needs for the main screen and the loading tips to read.
+    EXPECT_THAT(Data().GetMapData().students,
+                Each(Field(&StudentData::property, StudentProperty().ToArray())));
 
     // The loading tips read the saved needs.
     Restart();
