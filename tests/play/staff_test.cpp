@@ -52,6 +52,17 @@ TEST_F(StaffPlay, AHireCostsItsPriceAndWalksInToWork) {
     RunUntil([&] { return Nth(RoleID::YiSheng, before - 1).IsInPosition; }, 2 * kHour);
 }
 
+TEST_F(StaffPlay, AfterTheSaveIsClearedAHireIsStillChargedOnce) {
+    StartAt(10);
+    Data().Clear();
+    const float price = Row(RoleID::YiSheng).guYongCost;
+    Data().AddMoney(3 * price);
+    const float before = Data().GetMoney();
+    EventManager::OnGuYong().BroadCastEvent(RoleID::YiSheng, -1);
+    EXPECT_EQ(Data().GetMoney(), before - price);
+    EXPECT_EQ(Hired(BuildingID::Clinic, RoleID::YiSheng), 1);
+}
+
 TEST_F(StaffPlay, ADismissalStopsSomeoneOfThatBuilding) {
     StartAt(10);
     const size_t count = Campus().RolesOf(RoleID::YiSheng).size();
