@@ -43,6 +43,7 @@ return {
     name = "长椅",
     description = "坐着等，就不算排队。",
     cost = 30,
+    earns = 0.6,
     footprint = { 6, 1.6 },
     points = {
         { act = { -2, 0, 0 }, facing = 0, walk = { -2, 1.7 }, action = { "sit", "sit_restless" } },

@@ -36,7 +36,7 @@ return {
     name = "花式吊灯",
     description = "灯光打得好，菜就成功了一半。",
     cost = 50,
-    gives = { mood = 0.3 },
+    gives = { mood = { 0.3, 0.7 } },
     improves = { "desks", "reading_table", "exercises" },
     footprint = { 2.6, 2.8 },
     hung = { 4.6, 7 },

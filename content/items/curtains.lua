@@ -38,7 +38,7 @@ return {
     name = "窗帘",
     description = "挡得住太阳，挡不住窗外的班主任。",
     cost = 30,
-    gives = { mood = 0.3 },
+    gives = { mood = { 0.3, 0.7 } },
     improves = { "desks" },
     footprint = { 5, 0.6 },
     hung = { 2, 6.5 },

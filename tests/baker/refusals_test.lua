@@ -84,6 +84,12 @@ local CASES = {
     ["content/items: 双层床 comes to cost 12150000 on campus 2"] = function()
         require("items.bed").cost = { 100, 8100000 }
     end,
+    ["bench.lua: level 2 gives no more than level 1"] = function()
+        require("items.bench").earns = nil
+    end,
+    ["bed.lua: level 2 costs no more than level 1"] = function()
+        require("items.bed").cost = { 100, 100 }
+    end,
     -- The stars for the second campus have not been earned by then.
     ["academy.lua: task 50 cannot be done"] = function()
         require("tasks.academy")[50] = { "", unlock = 2, money = 1 }

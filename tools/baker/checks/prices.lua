@@ -1,4 +1,6 @@
--- Refuses a price that the game's money, a 32-bit real, could not count up to in whole coins.
+-- Refuses a price that the game's money, a 32-bit real, could not count up to in whole coins, and
+-- a level of an item that is not worth more than the one before.
+local catalogue = require("baker.catalogue")
 local ids = require("lib.ids")
 
 local DEAREST = 10000000
@@ -37,7 +39,38 @@ local function check_campus(baker, campus, check)
     end
 end
 
+-- More earnings, more of a need, or another use time.
+local function gives_more(higher, lower)
+    if (higher.price or 0) > (lower.price or 0) or (higher.time or 0) ~= (lower.time or 0) then
+        return true
+    end
+    for index, need in ipairs(higher.valueIds or {}) do
+        if need ~= -1 and higher.values[index] > ((lower.values or {})[index] or 0) then
+            return true
+        end
+    end
+    return false
+end
+
+local function check_levels(baker)
+    local rows = by_id(baker, "itemConfig")
+    for _, item in ipairs(catalogue.item_list) do
+        local levels = rows[item.id].datachangearray
+        for level = 2, #levels do
+            local higher, lower = levels[level], levels[level - 1]
+            local fault = higher.cost <= lower.cost and "costs" or
+                not gives_more(higher, lower) and "gives"
+            if fault then
+                baker.complain(item.file, "level %d %s no more than level %d", level, fault,
+                    level - 1)
+                break
+            end
+        end
+    end
+end
+
 return function(baker)
+    check_levels(baker)
     local refused = {}
     for _, campus in ipairs(baker.resources["Config/initSaveConfig"].maps) do
         check_campus(baker, campus, function(folder, row, price)
