@@ -48,6 +48,7 @@ local CASES = {
     end,
     ["actions.lua: nothing has the id 114"] = function() require("tables.actions").photo = nil end,
     ["texts.lua: nothing has the id 10"] = function() require("tables.texts")[10] = nil end,
+    ["texts.lua: nothing has the id 17"] = function() require("tables.texts")[17] = nil end,
     ["graduate has no lines for anywhere"] = function()
         find(require("tables.bubbles"), "graduate").room = "shop"
     end,

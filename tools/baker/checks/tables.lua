@@ -38,9 +38,12 @@ local function check_ids(baker, name, required)
     end
 end
 
+-- The names of the five needs and of income, whose keys the code counts from the first.
+local NAMES_OF_NEEDS = { 14, 19 }
+
 -- The ids of the "text_" keys that the code names.
 local function text_ids()
-    local numbers = {}
+    local numbers = range(NAMES_OF_NEEDS[1], NAMES_OF_NEEDS[2])
     for _, path in ipairs(files.list("src", "cpp")) do
         local file <close> = assert(io.open(path))
         for id in file:read("a"):gmatch('"text_(%d+)"') do
