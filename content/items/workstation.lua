@@ -32,7 +32,6 @@ return {
     name = "教师工位",
     description = "左边作业如山，右边枸杞泡茶。每个工位可聘一位老师。",
     cost = 90,
-    earns = 1.8,
     footprint = { 4.4, 3.2 },
     points = {
         {

@@ -52,6 +52,20 @@ local function gives_more(higher, lower)
     return false
 end
 
+-- A desk that only seats staff earns nothing in a room that no student pays in: its levels are
+-- worth the stars they bring.
+local function seats_only_staff(item)
+    if item.earns or item.gives or item.improves or not item.points then
+        return false
+    end
+    for _, point in ipairs(item.points) do
+        if point.role == "student" then
+            return false
+        end
+    end
+    return #item.points > 0
+end
+
 local function check_levels(baker)
     local rows = by_id(baker, "itemConfig")
     for _, item in ipairs(catalogue.item_list) do
@@ -59,7 +73,7 @@ local function check_levels(baker)
         for level = 2, #levels do
             local higher, lower = levels[level], levels[level - 1]
             local fault = higher.cost <= lower.cost and "costs" or
-                not gives_more(higher, lower) and "gives"
+                not seats_only_staff(item) and not gives_more(higher, lower) and "gives"
             if fault then
                 baker.complain(item.file, "level %d %s no more than level %d", level, fault,
                     level - 1)
