@@ -136,7 +136,7 @@ TEST_F(SaveTest, EntriesThatPointAtNothingAreDroppedAndTheRestIsKept) {
     EXPECT_EQ(mended.buildings[1].workers.size(), 2U);
     EXPECT_EQ(mended.buildings[1].rooms[0].items[0].Lv, 3);
     ASSERT_EQ(mended.students.size(), 1U);
-    EXPECT_THAT(mended.students[0].property, testing::ElementsAre(12, 140, 140, 140, 140));
+    EXPECT_THAT(mended.students[0].property, testing::ElementsAre(12, 140, 140, 140, 0));
 }
 
 TEST_F(SaveTest, CountsAreBroughtWithinWhatTheGameCanCountOnFrom) {

@@ -1,6 +1,7 @@
 #include "data/save/save_repair.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "core/constants/config.h"
@@ -164,8 +165,13 @@ void MendStudents(MapData& map) {
     std::unordered_set<Uid> freePlaces = BedPlaces(map);
     Drop(map.students, "students without a bed",
          [&](const StudentData& student) { return freePlaces.erase(student.registerUid) == 0; });
+    // A need that was not saved starts where a newcomer's does: study at nothing.
+    constexpr float kStart = Config::STUDENT_PORPERTY_INIT;
+    constexpr std::array<float, kStudentPropertyCount> kNewcomer{kStart, kStart, kStart, kStart, 0};
     for (StudentData& student : map.students) {
-        student.property.resize(kStudentPropertyCount, Config::STUDENT_PORPERTY_INIT);
+        for (size_t need = student.property.size(); need < kNewcomer.size(); ++need) {
+            student.property.push_back(kNewcomer.at(need));
+        }
     }
 }
 
