@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/events/event_manager.h"
 #include "core/global.h"
 #include "core/tutorial_link.h"
 #include "data/game_data_manager.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr double kFourMinutes = 240;
 constexpr int kAfterOpening = 5;
 constexpr const char* kGaveUp = "The tutorial gave up";
+constexpr const char* kStaffList = "ZhaoMuYuanGong/Container/Content/ScrollView/Content";
 
 GameDataManager& Data() {
     return GameDataManager::instance();
@@ -180,6 +182,18 @@ TEST_F(TutorialPlay, AControlTakesOnlyATapNearItAndIsGivenUpWhenItIsMissing) {
     RunUntil([] { return !Tutorial().IsRunning(); }, 30);
     EXPECT_EQ(Logged(kGaveUp), 1);
     EXPECT_FALSE(IsShowing("Map"));
+
+    // A row of a list that is not there: the cook goes unhired, and the opening ends all the same.
+    Start(Staging::SaveWithoutTutorial());
+    EventManager::OnBuildingCreate().BroadCastEvent(BuildingID::Canteen, 0);
+    Data().SetGuideStepId(3);
+    Restart();
+    Follow([] { return IsShowing("ZhaoMuYuanGong"); });
+    Canvas::Master()->GetNode().At(kStaffList).SetName("Gone");
+    Follow();
+    EXPECT_EQ(Logged(kGaveUp), 2);
+    EXPECT_EQ(Data().GetWorkerNumById(RoleID::ChuShi), 0);
+    EXPECT_EQ(Data().GetGuideStepId(), kAfterOpening);
 }
 
 TEST_F(TutorialPlay, MoneyBringsUpTheClinicOnceItsTaskIsClaimed) {
