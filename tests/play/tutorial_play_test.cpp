@@ -9,8 +9,11 @@
 #include "engine/storage/save_store.h"
 #include "engine/widgets/canvas.h"
 #include "progression/tutorial/guide_manager.h"
+#include "roles/spawner.h"
+#include "roles/students/student.h"
 #include "support/play_test.h"
 #include "world/clock/time_manager.h"
+#include "world/game_manager.h"
 
 namespace marrowfen {
 namespace {
@@ -194,6 +197,14 @@ TEST_F(TutorialPlay, AControlTakesOnlyATapNearItAndIsGivenUpWhenItIsMissing) {
     EXPECT_EQ(Logged(kGaveUp), 2);
     EXPECT_EQ(Data().GetWorkerNumById(RoleID::ChuShi), 0);
     EXPECT_EQ(Data().GetGuideStepId(), kAfterOpening);
+}
+
+TEST_F(TutorialPlay, TheFirstStudentIsBroughtInAgainWhenTheOnlyOneHasGone) {
+    StartAsNewPlayer();
+    GameManager::GetInstance().RemoveRole(Spawner::GetInstance().CreateStudent(nullptr));
+    ASSERT_TRUE(GameManager::GetInstance().RolesOf(RoleID::XueSheng).empty());
+    Follow();
+    ExpectWorkingSchool();
 }
 
 TEST_F(TutorialPlay, MoneyBringsUpTheClinicOnceItsTaskIsClaimed) {
