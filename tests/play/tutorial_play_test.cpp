@@ -250,6 +250,8 @@ TEST_F(TutorialPlay, TheSecondCampusIsIntroducedOnce) {
     Start(SaveAtLevel(3, 301));
     Press("Btn_Map");
     Press("1/bg/container_Btn/TransferBtn");
+    RunUntil([] { return Sees("咕咕主任"); }, 20);
+    EXPECT_FALSE(IsShowing("ChangeScene")) << "welcomed behind the journey's screen";
     RunUntil([] { return Sees("厨艺学院！"); }, 20);
     Follow();
     Restart();

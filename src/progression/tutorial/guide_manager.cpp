@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/constants/config.h"
+#include "core/constants/ui_const.h"
 #include "core/global.h"
 #include "core/tutorial_link.h"
 #include "data/card_factors.h"
@@ -24,6 +25,13 @@ namespace {
 
 constexpr int kThreeStarsSequence = 300;
 constexpr int kLastOpeningSequence = 98;
+
+// The journey's own screen stays a moment after the campus has loaded.
+bool IsJourneyShown() {
+    return std::ranges::any_of(Popups::OnScreen(), [](const Popup* popup) {
+        return popup->GetNode().Name() == UIConst::Popup_ChangeScene;
+    });
+}
 
 class ManagerLink final : public TutorialLink {
 public:
@@ -136,8 +144,19 @@ void GuideManager::startUp() {
         for (Step& step : sequence->second) {
             step.isSkipped = Guide::IsGoalMet(step.goal);
         }
-        StartStep();
+        if (IsJourneyShown()) {
+            Start(StartStepOnArrival());
+        } else {
+            StartStep();
+        }
     }
+}
+
+Routine GuideManager::StartStepOnArrival() {
+    while (IsJourneyShown()) {
+        co_await Seconds(Guide::kPollSeconds);
+    }
+    StartStep();
 }
 
 void GuideManager::StartStep() {

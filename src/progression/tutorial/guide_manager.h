@@ -65,6 +65,8 @@ private:
     void SetRunning(bool running);
     void startUp();
     void StartStep();
+    // The sequence runs, but says nothing until the journey's screen has gone.
+    Routine StartStepOnArrival();
     void CompleteSequence();
     // Null unless a step is taking taps.
     Guide::GuideBase* ActiveGuide() const;
