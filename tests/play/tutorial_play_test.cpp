@@ -6,8 +6,10 @@
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
 #include "engine/base/random.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/save_store.h"
 #include "engine/widgets/canvas.h"
+#include "progression/offers/ad.h"
 #include "progression/tutorial/guide_manager.h"
 #include "roles/spawner.h"
 #include "roles/students/student.h"
@@ -112,6 +114,11 @@ TEST_F(TutorialSlowPlay, TheFingerAloneLeadsThroughTheOpeningAtEverySize) {
         Follow({}, [] {
             for (const Observe::UiNode& node : Observe::Ui()) {
                 ASSERT_FALSE(node.overflows) << node.text;
+            }
+            // The schoolmaster's gift is free then, and its button promises no advert.
+            if (IsShowing("AD")) {
+                const AD* gift = Shared<Scenes>().All<AD>(Inactive::Include).front();
+                EXPECT_FALSE(gift->GetNode().FindDescendant("Watch")->At("Icon").IsActiveSelf());
             }
         });
         ExpectWorkingSchool();

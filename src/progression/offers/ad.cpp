@@ -55,6 +55,8 @@ void AD::OnShow() {
         return;
     }
     EnableAdvertButton(Tutorial().IsRunning());
+    // While the tutorial runs the gift comes without an advert, so its button shows none.
+    adBtn->GetNode().At("Icon").SetActive(!Tutorial().IsRunning());
     const AdDomain& page = Page();
     titleText->SetText(TextManager::GetString(page.title));
     IconImg->SetSprite(page.sp);
