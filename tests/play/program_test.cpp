@@ -148,6 +148,16 @@ TEST_F(ProgramPlayTest, AnInterruptSavesTheMomentOfLeaving) {
     EXPECT_NE(GameDataManager::instance().GetOfflineTime(), "");
 }
 
+// Mesa names on standard error each call that GL refused, such as a copy to the window's pixels.
+TEST_F(ProgramPlayTest, TheCampusReachesTheWindowWithNoCallRefused) {
+    Process game(Game({"MESA_DEBUG=1"}));
+    AwaitLine(game, "loading Destroy");
+    std::this_thread::sleep_for(2s);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("Mesa: User error")));
+}
+
 TEST_F(ProgramPlayTest, WithoutASoundCardItPlaysOnInSilence) {
     Words command = Game({"ALSOFT_DRIVERS=alsa", "ALSA_CARD=NoSuchCard"});
     std::erase(command, "--debug");
