@@ -246,6 +246,8 @@ TEST_F(AdvertTest, AnalyticsGoToABoundedFileWithTheirKeysInOrder) {
     for (int i = 0; i < 100; ++i) {
         SendAnalytics("large", {{"text", std::string(10'000, 'x')}, {"number", i}});
     }
+    // One event larger than a whole file is not kept at all.
+    SendAnalytics("huge", {{"text", std::string(HouseSdk::kEventFileBytes, 'x')}});
     EXPECT_THAT(ReadFile(file), testing::EndsWith("\"number\":99}}\n"));
     EXPECT_LE(std::filesystem::file_size(file), HouseSdk::kEventFileBytes);
     EXPECT_LE(std::filesystem::file_size(file + ".1"), HouseSdk::kEventFileBytes);

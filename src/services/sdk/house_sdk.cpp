@@ -78,8 +78,13 @@ void HouseSdk::LogEvent(std::string_view name, const std::string& json) {
         Json::Object{{"time", Time::WallClockMs()}, {"event", name}, {"params", Json::Parse(json)}};
     const std::string line = record.Dump() + '\n';
     const std::string path = fmt::format("{}/{}", profile, kEventFile);
+    // An event that cannot be written is not worth disturbing the game for, and one larger than a
+    // whole file would break the bound.
+    if (line.size() > kEventFileBytes) {
+        Log::Warning("the analytics event {} is too large to keep", name);
+        return;
+    }
 
-    // An event that cannot be written is not worth disturbing the game for.
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size + line.size() > kEventFileBytes) {
