@@ -77,7 +77,8 @@ struct Renderer::Passes {
     SurfaceShader fineShader{SurfaceShader::Shadows::Soft};
     SurfaceShader screenShader{SurfaceShader::Shadows::None};
     std::optional<gl::Target> multisampled;
-    // The window's own pixels may be in another format, which a multisampled copy cannot change.
+    // What is to receive the smoothed picture may keep its pixels in another format, which a copy
+    // out of a multisampled target cannot change.
     std::optional<gl::Target> resolved;
     std::optional<gl::Target> picture;
     bool isRehearsed = false;
@@ -136,12 +137,10 @@ FrameStats Renderer::Draw(unsigned framebuffer, Quality quality) {
     if (camera) {
         DrawWorld(view, quality, stats);
     }
-    if (isSmoothed && framebuffer == 0) {
+    if (isSmoothed) {
         const gl::Target& resolved = ScreenSized(passes.resolved, 0);
         passes.multisampled->CopyTo(resolved.Id());
         resolved.CopyTo(framebuffer);
-    } else if (isSmoothed) {
-        passes.multisampled->CopyTo(framebuffer);
     }
     // Better behind the loading screen than at the first icon or the first flying coin.
     if (!std::exchange(passes.isRehearsed, true)) {
