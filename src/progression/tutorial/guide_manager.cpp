@@ -144,11 +144,7 @@ void GuideManager::startUp() {
         for (Step& step : sequence->second) {
             step.isSkipped = Guide::IsGoalMet(step.goal);
         }
-        if (IsJourneyShown()) {
-            Start(StartStepOnArrival());
-        } else {
-            StartStep();
-        }
+        Start(StartStepOnArrival());
     }
 }
 

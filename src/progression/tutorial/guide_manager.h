@@ -65,7 +65,8 @@ private:
     void SetRunning(bool running);
     void startUp();
     void StartStep();
-    // The sequence runs, but says nothing until the journey's screen has gone.
+    // The sequence runs, but says nothing until the journey's screen has gone: at once when none
+    // shows.
     Routine StartStepOnArrival();
     void CompleteSequence();
     // Null unless a step is taking taps.
