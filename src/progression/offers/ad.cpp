@@ -54,9 +54,10 @@ void AD::OnShow() {
     if (static_cast<size_t>(_page) >= Domains.size()) {
         return;
     }
-    EnableAdvertButton(Tutorial().IsRunning());
     // While the tutorial runs the gift comes without an advert, so its button shows none.
-    adBtn->GetNode().At("Icon").SetActive(!Tutorial().IsRunning());
+    const bool isFree = Tutorial().IsRunning();
+    EnableAdvertButton(isFree);
+    adBtn->GetNode().At("Icon").SetActive(!isFree);
     const AdDomain& page = Page();
     titleText->SetText(TextManager::GetString(page.title));
     IconImg->SetSprite(page.sp);
