@@ -1,5 +1,6 @@
 // The texts in the profile's settings.json, reached as Shared<Settings>() and read on first use.
-// The game never writes the file. One that is missing or damaged holds nothing.
+// The game never writes the file. One that is missing, damaged or not a plain file holds nothing,
+// and a key whose value is not a text is left out: each said in one warning, but for the missing.
 #pragma once
 
 #include <string>
