@@ -1,15 +1,20 @@
 // marrowfen-drive as a script sees it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "drive/commands.h"
 #include "engine/base/text_util.h"
 #include "engine/render/camera.h"
+#include "engine/storage/database.h"
 #include "support/play_test.h"
 #include "support/process.h"
 
 namespace marrowfen {
 namespace {
 
+namespace fs = std::filesystem;
 using DriverPlayTest = PlayTest;
 
 std::vector<std::string> Answers(std::vector<std::string> flags, std::string_view script) {
@@ -60,6 +65,50 @@ TEST_F(DriverPlayTest, ABadCommandChangesNothing) {
     }
     EXPECT_EQ(driver->Now(), now);
     EXPECT_FALSE(Runtime::Current().IsPaused() || Runtime::Current().IsQuitRequested());
+}
+
+TEST_F(DriverPlayTest, AShotNeverTouchesTheProfile) {
+    Start(Staging::SaveWithoutTutorial());
+    const fs::path folder = fs::canonical(profile.Path());
+    const fs::path store = folder / Database::kFileName;
+    // Each file by its name, size and time: opening the store here would lose the game's lock.
+    const auto look = [&folder] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            names.push_back(fmt::format("{} {} {}", entry.path().filename().string(),
+                                        entry.is_regular_file() ? entry.file_size() : 0,
+                                        entry.last_write_time().time_since_epoch().count()));
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = look();
+
+    const TempDir outside;
+    const fs::path beside(outside.Path());
+    fs::create_directory_symlink(folder, beside / "link");
+    fs::create_symlink(store, beside / "link.png");
+    for (const std::string& spelling :
+         {store.string(), (folder / "new.png").string(), folder.string(),
+          (folder / ".." / folder.filename() / "a.png").string(), fs::relative(store).string(),
+          (beside / "link" / "a.png").string(), (beside / "link.png").string()}) {
+        EXPECT_EQ(Execute(*driver, "shot " + spelling).Dump(),
+                  R"({"error":"the picture cannot go inside the profile"})")
+            << spelling;
+    }
+
+    // A picture takes the place of the file at its path, and writes nothing into what was there.
+    fs::create_hard_link(store, beside / "hard.png");
+    EXPECT_FALSE(
+        Execute(*driver, fmt::format("shot {}", (beside / "hard.png").string())).Find("error"));
+    EXPECT_THAT(ReadFile(beside / "hard.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(look(), before);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(beside)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("link", "link.png", "hard.png"))
+        << "no temporary file is left";
 }
 
 TEST_F(DriverPlayTest, GesturesMoveTheViewAndAPauseHoldsTheClock) {

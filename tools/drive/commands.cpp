@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "core/events/event_manager.h"
 #include "data/game_data_manager.h"
@@ -15,6 +16,8 @@
 
 namespace marrowfen {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Keeps clocks and positions far from overflowing.
 constexpr double kLargestNumber = 1e11;
@@ -96,12 +99,35 @@ Json Save(Driver&, const Arguments&) {
     return Json::Object{{"save", Json::Parse(GameDataManager::instance().SaveText())}};
 }
 
+// Whether the path, made whole, is the folder or lies anywhere under it.
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    std::error_code unreachable;
+    for (fs::path each = path;; each = each.parent_path()) {
+        if (fs::equivalent(each, folder, unreachable)) {
+            return true;
+        }
+        if (each == each.parent_path()) {
+            return false;
+        }
+    }
+}
+
+// Where the picture goes, with links and ".." resolved: never into the profile, where it could
+// take the place of the store.
+std::string PictureFile(const std::string& file) {
+    const fs::path target = fs::weakly_canonical(fs::absolute(file));
+    const fs::path profile = fs::weakly_canonical(Runtime::Current().Options().profileDir);
+    Require(!IsWithin(target, profile), "the picture cannot go inside the profile");
+    return target.string();
+}
+
 Json Shot(Driver& driver, const Arguments& arguments) {
+    const std::string file = PictureFile(arguments.text);
     const auto start = std::chrono::steady_clock::now();
     Picture picture;
     const FrameStats stats = driver.Draw(picture);
     const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - start;
-    picture.SavePng(arguments.text);
+    picture.SavePng(file);
     return Json::Object{{"triangles", stats.triangles},
                         {"drawCalls", stats.drawCalls},
                         {"milliseconds", took.count()}};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/failure.h"
+#include "engine/base/files.h"
 
 namespace marrowfen {
 namespace {
@@ -30,9 +31,15 @@ void Picture::SavePng(const std::string& file) const {
             straight[i] = static_cast<uint8_t>(std::min(pixels[i] * kFull / alpha, kFull));
         }
     }
-    if (!stbi_write_png(file.c_str(), width, height, kChannels, straight.data(), 0)) {
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, kChannels, straight.data(), 0)) {
         Fail("cannot write the picture {}", file);
     }
+    ReplaceFile(file, png);
 }
 
 }  // namespace marrowfen

@@ -11,7 +11,7 @@ namespace marrowfen {
 
 struct Picture {
     Color At(int x, int y) const;
-    // Fails when the file cannot be written.
+    // Whole or not at all: fails when the file cannot be written.
     void SavePng(const std::string& file) const;
 
     int width = 0;
