@@ -76,13 +76,35 @@ TEST_F(StaffPlay, ADismissalStopsSomeoneOfThatBuilding) {
 
 TEST_F(StaffPlay, AutomaticDismissalsGoOnDownTheWagesUntilNobodyIsPaid) {
     StartAt(10);
+    const auto hiredOnCampus = [](RoleID role) {
+        int hired = 0;
+        for (const BuildingData& building : Record().buildings) {
+            hired += building.IsBuilt() ? building.CountOf(role) : 0;
+        }
+        return hired;
+    };
+    // The best paid of the roles that the player hires and has someone of; on a tie, the first.
+    const auto dearest = [&] {
+        const RoleConfig* found = nullptr;
+        for (const auto& [id, row] : GameConfigManager::instance().RoleConfig()) {
+            if (row.isNeedZhaoMu && hiredOnCampus(id) > 0 &&
+                (!found || row.hourCost > found->hourCost)) {
+                found = &row;
+            }
+        }
+        return found->id;
+    };
     float lastSaving = std::numeric_limits<float>::max();
     while (Data().GetSumCost() > 0) {
         const float wages = Data().GetSumCost();
+        const RoleID role = dearest();
+        const int hired = hiredOnCampus(role);
         EventManager::OnJieGuCostHighest().BroadCastEvent();
         const float saving = wages - Data().GetSumCost();
         ASSERT_GT(saving, 0);
         EXPECT_LE(saving, lastSaving);
+        ASSERT_EQ(hiredOnCampus(role), hired - 1) << EnumName(role);
+        EXPECT_FLOAT_EQ(saving, Row(role).hourCost);
         lastSaving = saving;
     }
     EventManager::OnJieGuCostHighest().BroadCastEvent();

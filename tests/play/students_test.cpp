@@ -184,24 +184,31 @@ TEST_F(StudentPlay, EightHoursOfMiseryCostWhatTheLabelSays) {
     StartAt(9, Staging::SaveWithoutTutorial());
     Run(kHour / 2);
     Listener& heard = Listener::Create();
-    const Ref<Student> student = &Enrol();
+    // Either need at 0 runs the clock.
+    const Ref<Student> sad = &Enrol();
+    const Ref<Student> ill = &Enrol();
     const auto suffer = [&](double hours) {
-        for (int frame = 0; frame < hours * kHour * 60 && student->IsRegistered; ++frame) {
-            student->property.Mood = 0;
+        for (int frame = 0; frame < hours * kHour * 60 && (sad->IsRegistered || ill->IsRegistered);
+             ++frame) {
+            sad->property.Mood = 0;
+            ill->property.Health = 0;
             driver->RunFrames(1);
         }
     };
     suffer(3);
-    student->property.Mood = 1;
+    sad->property.Mood = 1;
+    ill->property.Health = 1;
     driver->RunFrames(1);
     suffer(7.95);
-    ASSERT_TRUE(student->IsRegistered);
+    ASSERT_TRUE(sad->IsRegistered);
+    ASSERT_TRUE(ill->IsRegistered);
     const float money = Data().GetMoney();
     suffer(0.1);
-    ASSERT_FALSE(student->IsRegistered);
-    EXPECT_NEAR(Data().GetMoney(), money - 500, 0.01F);
-    EXPECT_THAT(heard.earnings["text_8"], ElementsAre(-500));
-    RunUntil([&] { return !student; }, 3 * kHour);
+    ASSERT_FALSE(sad->IsRegistered);
+    ASSERT_FALSE(ill->IsRegistered);
+    EXPECT_NEAR(Data().GetMoney(), money - 2 * 500, 0.01F);
+    EXPECT_THAT(heard.earnings["text_8"], ElementsAre(-500, -500));
+    RunUntil([&] { return !sad && !ill; }, 3 * kHour);
 }
 
 TEST_F(StudentPlay, AGraduateWhoFinishesAUseIsNotSavedAgain) {
