@@ -85,5 +85,72 @@ TEST_F(StudentRulesPlay, AdmissionAndGraduationPayTheirAmountTimesTheirCard) {
     }
 }
 
+// Counts the visits of one student to each kind of room, as it walks in.
+class Visits {
+public:
+    explicit Visits(const Student& student) : _student(student), _wasIn(student.IsInRoom) {}
+
+    void Look() {
+        if (_student.IsInRoom && !_wasIn) {
+            ++_counts[GameConfigManager::instance().GetRoomType(_student.TargetRoomId)];
+        }
+        _wasIn = _student.IsInRoom;
+    }
+    int To(RoomType type) const { return _counts.contains(type) ? _counts.at(type) : 0; }
+
+private:
+    const Student& _student;
+    bool _wasIn;
+    std::map<RoomType, int> _counts;
+};
+
+// Low on cleanliness, the student puts the washroom first (once in each of the washing periods),
+// then the laundry (once a day). Its night in bed lets it come back to both.
+TEST_F(StudentRulesPlay, AWashroomIsVisitedOnceAPeriodAndALaundryOnceADay) {
+    StartAt(6);
+    const TimeManager& clock = TimeManager::GetInstance();
+    const std::vector<Timeline>& washing = clock.BusinessTimeDic.at(ScheduleType::XiShu);
+    ASSERT_EQ(washing.size(), 2U);
+    const int night = clock.BusinessTimeDic.at(ScheduleType::ShuiJiao).at(0).startTime;
+    Visits visits(Enrol({30, 140, 140, 140}));
+
+    struct Phase {
+        const char* name;
+        int hour;
+        int washrooms;
+        int laundries;
+    };
+    for (const Phase& phase :
+         {Phase{"morning", washing[0].startTime, 1, 1},
+          Phase{"evening", washing[1].startTime, 2, 1}, Phase{"night", night, 2, 1},
+          Phase{"next morning", washing[0].startTime, 3, 2}}) {
+        SCOPED_TRACE(phase.name);
+        PlayAt(phase.hour, 2 * kHour, [&] { visits.Look(); });
+        EXPECT_EQ(visits.To(RoomType::ShuiFang), phase.washrooms);
+        EXPECT_EQ(visits.To(RoomType::XiYiFang), phase.laundries);
+    }
+}
+
+// Low on cleanliness during class hours, when washroom and laundry are shut, the student puts the
+// toilet first. Hours pass for its limit while the clock stays within one class period.
+TEST_F(StudentRulesPlay, AToiletIsVisitedAgainOnlyAfterThreeHours) {
+    constexpr int kClassHour = 10;
+    StartAt(kClassHour);
+    const std::vector<float> grubby{30, 140, 140, 140};
+    Student& student = Enrol(grubby);
+    Visits visits(student);
+    for (const int hours : {0, 1, 2, 3}) {
+        SCOPED_TRACE(hours);
+        if (hours > 0) {
+            // Keeps the toilet first when the hour rebuilds the plans.
+            student.property.SetProperty(grubby);
+            SetClock(kClassHour, 59);
+            RunUntil([] { return TimeManager::GetInstance().GetCurrentHour() != kClassHour; }, 1);
+        }
+        PlayAt(kClassHour, kHour, [&] { visits.Look(); });
+        EXPECT_EQ(visits.To(RoomType::CeSuo), hours < 3 ? 1 : 2);
+    }
+}
+
 }  // namespace
 }  // namespace marrowfen
