@@ -153,6 +153,7 @@ TEST_F(SaveTest, ARepairThatTakesWhatThePlayerHadFirstKeepsTheText) {
         EXPECT_EQ(Data().GetDiamond(), 5);
     }
     EXPECT_EQ(Stored("SaveData.damaged.1"), "");
+    EXPECT_EQ(Logged("was damaged"), 0);
 
     const Uid inUnbuiltRoom =
         Global::GetPointUid(Global::GetItemUid(Global::GetRoomUid(kBedroom, 1), 0), 0);
@@ -183,6 +184,47 @@ TEST_F(SaveTest, ARepairThatTakesWhatThePlayerHadFirstKeepsTheText) {
             << text;
     }
     EXPECT_EQ(Logged("in its repair"), std::ssize(lossy));
+}
+
+TEST_F(SaveTest, ATextOfAnotherFormThanTheGameWritesIsReplacedWhenRead) {
+    const auto withTexts = [](std::string_view marker, std::string_view moment) {
+        return fmt::format(R"({{"offLineTime": "{1}", "lastOpenCardDate": "{0}",
+            "lastLoginDate": "{0}", "AdDataDic": {{"2": {{"lastOpenDate": "{0}"}}}},
+            "maps": [{{"doubleIncomeDate": "{0}", "offLineTime": "{1}"}}]}})",
+                           marker, moment);
+    };
+    const std::string swollen(1'000'000, '7');
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {swollen, swollen},
+        {"2026/03/02", "0x10"},
+        {"2026/3/2/1", "-0"},
+        {"3/2", " 5"},
+        {"2026/3/2 ", "99999999999999999999"},
+        {"2026/+3/2", "Abandoned1"}};
+    for (const auto& [marker, moment] : damaged) {
+        RelaunchWith(withTexts(marker, moment));
+        const SaveData& save = Data().GetData();
+        for (const std::string* text :
+             {&save.lastOpenCardDate, &save.lastLoginDate, &save.AdDataDic.at(2).lastOpenDate,
+              &save.maps[0].doubleIncomeDate}) {
+            EXPECT_EQ(*text, "1970/1/1") << marker.substr(0, 20);
+        }
+        EXPECT_EQ(save.offLineTime, "") << moment.substr(0, 20);
+        EXPECT_EQ(save.maps[0].offLineTime, "") << moment.substr(0, 20);
+        Data().SaveGame();
+        EXPECT_LT(Stored().size(), 2000U);
+    }
+    EXPECT_EQ(Logged("was damaged"), std::ssize(damaged) * 6);
+
+    RelaunchWith(R"({"maps": [{"rubbishPointsDic": {
+        "Dormitory0": [{"pointId": "0_3", "rubbishType": 1}, {"pointId": "0_3x", "rubbishType": 1}],
+        "Canteen0": [], "Nowhere7": [{"pointId": "0_1", "rubbishType": 1}]}}]})");
+    const auto& rubbish = Data().GetMapData().rubbishPointsDic;
+    EXPECT_THAT(rubbish,
+                testing::ElementsAre(testing::Key("Dormitory0"), testing::Key("Canteen0")));
+    EXPECT_THAT(rubbish.at("Dormitory0"),
+                testing::ElementsAre(testing::Field(&RubbishData::pointId, "0_3")));
+    EXPECT_EQ(Stored("SaveData.damaged.1"), "");
 }
 
 TEST_F(SaveTest, CountsAreBroughtWithinWhatTheGameCanCountOnFrom) {

@@ -5,8 +5,11 @@
 #include <unordered_set>
 
 #include "core/constants/config.h"
+#include "core/time_util.h"
 #include "data/config/game_config_manager.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/base/text_util.h"
 
 namespace marrowfen {
 namespace {
@@ -17,6 +20,10 @@ constexpr int kHighestCount = 1'000'000'000;
 constexpr int kHighestCardLevel = 100'000;
 constexpr float kMostMoney = 1e30F;
 constexpr int kLastHour = 23;
+// Far above any text the game writes, so that a swollen one cannot swell every save after it.
+constexpr size_t kLongestText = 64;
+// What a damaged day marker becomes: a day long past, as the game writes before the server answers.
+const std::string kLongPast = TimeUtil::DayMarker(LocalTime());
 
 template <class T>
 void TakeIf(T& saved, int marker, const T& initial) {
@@ -173,6 +180,37 @@ void MendMoney(float& money, Losses& losses) {
     }
 }
 
+bool IsDayMarker(const std::string& text) {
+    const std::optional<LocalTime> day = TimeUtil::ParseDayMarker(text);
+    return text.empty() || (day && TimeUtil::DayMarker(*day) == text);
+}
+
+bool IsOfflineTime(const std::string& text) {
+    const std::optional<int64_t> moment = TryParse<int64_t>(text);
+    return text.empty() || (moment && std::to_string(*moment) == text);
+}
+
+bool IsRubbishPoint(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, '_');
+    const auto room = parts.size() == 2 ? TryParse<int>(parts[0]) : std::nullopt;
+    const auto number = parts.size() == 2 ? TryParse<int>(parts[1]) : std::nullopt;
+    return room && number && fmt::format("{}_{}", *room, *number) == text;
+}
+
+// A text of another form than the game writes is that field's damage, and stands for nothing.
+void MendText(std::string& text, std::string_view field, const std::string& replacement,
+              bool (*hasForm)(const std::string&)) {
+    if (text.size() > kLongestText || !hasForm(text)) {
+        Log::Warning("the save's {} was damaged ({} bytes); it is now \"{}\"", field, text.size(),
+                     replacement);
+        text = replacement;
+    }
+}
+
+void MendDayMarker(std::string& marker, std::string_view field) {
+    MendText(marker, field, kLongPast, IsDayMarker);
+}
+
 void AddBedPlaces(const RoomData& room, Uid roomUid, std::unordered_set<Uid>& places) {
     for (int i = 0; i < std::ssize(room.items); ++i) {
         const ItemData& item = room.items[i];
@@ -197,6 +235,16 @@ std::unordered_set<Uid> BedPlaces(const MapData& map) {
         }
     }
     return places;
+}
+
+// The names a campus's rubbish is kept under, as in "Dormitory0".
+std::unordered_set<std::string> RubbishPiles(const MapData& map) {
+    std::unordered_set<std::string> piles;
+    std::unordered_map<BuildingID, int> seen;
+    for (const BuildingData& building : map.buildings) {
+        piles.insert(fmt::format("{}{}", EnumName(building.id), seen[building.id]++));
+    }
+    return piles;
 }
 
 void MendStudents(MapData& map, Losses& losses) {
@@ -224,6 +272,22 @@ void MendBuilding(BuildingData& building, Losses& losses) {
     }
 }
 
+void MendRubbish(MapData& map) {
+    const std::unordered_set<std::string> piles = RubbishPiles(map);
+    for (auto pile = map.rubbishPointsDic.begin(); pile != map.rubbishPointsDic.end();) {
+        if (!piles.contains(pile->first)) {
+            Log::Warning("dropped the rubbish of no building from the save");
+            pile = map.rubbishPointsDic.erase(pile);
+            continue;
+        }
+        Drop(pile.value(), "pieces of unknown rubbish", [](const RubbishData& piece) {
+            return piece.rubbishType < 0 || piece.rubbishType >= Config::RubbishTypeCounts ||
+                   !IsRubbishPoint(piece.pointId);
+        });
+        ++pile;
+    }
+}
+
 void MendMap(MapData& map, Losses& losses) {
     for (BuildingData& building : map.buildings) {
         MendBuilding(building, losses);
@@ -239,11 +303,9 @@ void MendMap(MapData& map, Losses& losses) {
     Drop(map.tasks, "unknown tasks", losses, [&](const TaskData& task) {
         return tasks == Tables().MapTaskConfig().end() || !tasks->second.contains(task.id);
     });
-    for (auto pile = map.rubbishPointsDic.begin(); pile != map.rubbishPointsDic.end(); ++pile) {
-        Drop(pile.value(), "pieces of unknown rubbish", [](const RubbishData& piece) {
-            return piece.rubbishType < 0 || piece.rubbishType >= Config::RubbishTypeCounts;
-        });
-    }
+    MendRubbish(map);
+    MendDayMarker(map.doubleIncomeDate, "doubleIncomeDate");
+    MendText(map.offLineTime, "campus's offLineTime", "", IsOfflineTime);
 }
 
 void MendCards(SaveData& save, Losses& losses) {
@@ -263,6 +325,10 @@ void MendCards(SaveData& save, Losses& losses) {
         MendCounts(losses, box.curAdCount, box.curTimer, box.curTimerIndex);
     }
     save.CardBoxSaveDic = std::move(boxes);
+}
+
+bool IsRootOfflineTime(const std::string& text) {
+    return text == SaveData::kAbandonedTime || IsOfflineTime(text);
 }
 
 }  // namespace
@@ -327,7 +393,11 @@ Losses MendEntries(SaveData& save) {
     MendMoney(save.money, losses);
     for (auto entry = save.AdDataDic.begin(); entry != save.AdDataDic.end(); ++entry) {
         MendCounts(losses, entry.value().playAdCount, entry.value().refuseAdCount);
+        MendDayMarker(entry.value().lastOpenDate, "lastOpenDate");
     }
+    MendDayMarker(save.lastOpenCardDate, "lastOpenCardDate");
+    MendDayMarker(save.lastLoginDate, "lastLoginDate");
+    MendText(save.offLineTime, "offLineTime", "", IsRootOfflineTime);
     return losses;
 }
 

@@ -32,8 +32,8 @@ Losses CheckProperty(SaveData& saved, const SaveData& initial);
 // room is where the initial save has it, and the tables know every building, room and item.
 void RequirePlayable(const SaveData& save, const SaveData& initial);
 
-// Drops the entries that point at nothing, and completes those that are too short or out of range.
-// Gives what the player lost.
+// Drops the entries that point at nothing, completes those that are too short or out of range,
+// and replaces each text that does not have the form the game writes. Gives what the player lost.
 Losses MendEntries(SaveData& save);
 
 }  // namespace marrowfen
