@@ -12,8 +12,7 @@
 namespace marrowfen {
 namespace {
 
-// What older versions left in the root's offline time, and what marks its hour as moved.
-constexpr std::string_view kAbandoned = "Abandoned";
+// What marks the root's hour as moved.
 constexpr int kHourMoved = -100;
 
 void ReturnToFirstCampus() {
@@ -83,7 +82,7 @@ bool GameDataManager::PoolMoney() {
 }
 
 bool GameDataManager::TakeOverOfflineTime() {
-    if (!_data->offLineTime.empty() && _data->offLineTime != kAbandoned) {
+    if (!_data->offLineTime.empty() && _data->offLineTime != SaveData::kAbandonedTime) {
         return false;
     }
     _data->offLineTime = GetMapData().offLineTime;

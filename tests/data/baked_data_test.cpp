@@ -20,7 +20,9 @@ TEST_F(BakedDataTest, TheTablesHaveARowForEveryKindAndTheInitialSaveLoadsAsItIs)
 
     Restart();
     EXPECT_EQ(GameDataManager::instance().SaveText(), fresh);
-    EXPECT_EQ(Logged("dropped") + Logged("cannot be read"), 0);
+    EXPECT_EQ(Logged("dropped") + Logged("cannot be read") + Logged("in its repair") +
+                  Logged("was damaged"),
+              0);
 }
 
 }  // namespace

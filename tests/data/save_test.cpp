@@ -139,6 +139,94 @@ TEST_F(SaveTest, EntriesThatPointAtNothingAreDroppedAndTheRestIsKept) {
     EXPECT_THAT(mended.students[0].property, testing::ElementsAre(12, 140, 140, 140, 0));
 }
 
+TEST_F(SaveTest, ARepairThatTakesWhatThePlayerHadFirstKeepsTheText) {
+    // An update that only adds, an older save's forms, and a save of the game's own keep nothing.
+    Data().UpdateStudentData(kBedPlace, {1, 2, 3, 4, 5}, 1);
+    Data().GetMapData().tasks = {{1, 3}};
+    const std::vector<std::string> whole{
+        R"({"maps": [{"id": 1, "buildings": [{"rooms": [{"items": [{"id": 1001}]}]}]}]})",
+        R"({"offLineTime": "Abandoned", "lastLoginDate": "2026/12/31", "maps": [
+            {"offLineTime": "-8584862347085157018", "doubleIncomeDate": "1970/1/1"}]})",
+        Data().SaveText()};
+    for (const std::string& text : whole) {
+        RelaunchWith(text);
+        EXPECT_EQ(Data().GetDiamond(), 5);
+    }
+    EXPECT_EQ(Stored("SaveData.damaged.1"), "");
+    EXPECT_EQ(Logged("was damaged"), 0);
+
+    const Uid inUnbuiltRoom =
+        Global::GetPointUid(Global::GetItemUid(Global::GetRoomUid(kBedroom, 1), 0), 0);
+    const std::vector<std::pair<std::string, std::string_view>> lossy{
+        {fmt::format(R"({{"maps": [{{"buildings": [], "students": [{{"registerUid": {}}}]}}]}})",
+                     inUnbuiltRoom),
+         "students without a bed: 1"},
+        {R"({"maps": [{"tasks": [{"id": 1, "value": 2}, {"id": 90, "value": 1}]}]})",
+         "unknown tasks: 1"},
+        {R"({"maps": [{"buildings": [{}, {"workers": [7, 55, 56]}]}]})",
+         "workers without a role: 2"},
+        {R"({"maps": [{}], "CardSaveDic": {"1": {"curChip": 1}, "40": {"curChip": 3}}})",
+         "unknown cards: 1"},
+        {R"({"maps": [{}, {}, {"id": 3}]})", "campuses that this version does not have: 1"},
+        {R"({"maps": [{"buildings": [{"rooms": [{"items": [{}, {}, {"id": 1001}]}]}]}]})",
+         "items that this version does not have: 1"},
+        {R"({"maps": [{"buildings": [{"rooms": [{"items": [{"Lv": 9}]}]}]}]})",
+         "item levels above the top: 1"},
+        {R"({"diamond": 2000000000, "maps": [{}]})", "counts above what play reaches: 1"}};
+    for (size_t i = 0; i < lossy.size(); ++i) {
+        const auto& [text, lost] = lossy[i];
+        RelaunchWith(text);
+        const std::string key = fmt::format("SaveData.damaged.{}", i + 1);
+        EXPECT_EQ(Data().GetData().maps.size(), 2U);
+        EXPECT_EQ(Stored(key), text);
+        EXPECT_EQ(
+            Logged(fmt::format("SaveData lost {} in its repair; it is kept as {}", lost, key)), 1)
+            << text;
+    }
+    EXPECT_EQ(Logged("in its repair"), std::ssize(lossy));
+}
+
+TEST_F(SaveTest, ATextOfAnotherFormThanTheGameWritesIsReplacedWhenRead) {
+    const auto withTexts = [](std::string_view marker, std::string_view moment) {
+        return fmt::format(R"({{"offLineTime": "{1}", "lastOpenCardDate": "{0}",
+            "lastLoginDate": "{0}", "AdDataDic": {{"2": {{"lastOpenDate": "{0}"}}}},
+            "maps": [{{"doubleIncomeDate": "{0}", "offLineTime": "{1}"}}]}})",
+                           marker, moment);
+    };
+    const std::string swollen(1'000'000, '7');
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {swollen, swollen},
+        {"2026/03/02", "0x10"},
+        {"2026/3/2/1", "-0"},
+        {"3/2", " 5"},
+        {"2026/3/2 ", "99999999999999999999"},
+        {"2026/+3/2", "Abandoned1"}};
+    for (const auto& [marker, moment] : damaged) {
+        RelaunchWith(withTexts(marker, moment));
+        const SaveData& save = Data().GetData();
+        for (const std::string* text :
+             {&save.lastOpenCardDate, &save.lastLoginDate, &save.AdDataDic.at(2).lastOpenDate,
+              &save.maps[0].doubleIncomeDate}) {
+            EXPECT_EQ(*text, "1970/1/1") << marker.substr(0, 20);
+        }
+        EXPECT_EQ(save.offLineTime, "") << moment.substr(0, 20);
+        EXPECT_EQ(save.maps[0].offLineTime, "") << moment.substr(0, 20);
+        Data().SaveGame();
+        EXPECT_LT(Stored().size(), 2000U);
+    }
+    EXPECT_EQ(Logged("was damaged"), std::ssize(damaged) * 6);
+
+    RelaunchWith(R"({"maps": [{"rubbishPointsDic": {
+        "Dormitory0": [{"pointId": "0_3", "rubbishType": 1}, {"pointId": "0_3x", "rubbishType": 1}],
+        "Canteen0": [], "Nowhere7": [{"pointId": "0_1", "rubbishType": 1}]}}]})");
+    const auto& rubbish = Data().GetMapData().rubbishPointsDic;
+    EXPECT_THAT(rubbish,
+                testing::ElementsAre(testing::Key("Dormitory0"), testing::Key("Canteen0")));
+    EXPECT_THAT(rubbish.at("Dormitory0"),
+                testing::ElementsAre(testing::Field(&RubbishData::pointId, "0_3")));
+    EXPECT_EQ(Stored("SaveData.damaged.1"), "");
+}
+
 TEST_F(SaveTest, CountsAreBroughtWithinWhatTheGameCanCountOnFrom) {
     RelaunchWith(R"({"diamond": -7, "money": 3e38, "loginDays": 2147483647,
         "CardSaveDic": {"1": {"curLv": 2147483647}},

@@ -38,6 +38,15 @@ protected:
             "5": {"lastOpenDate": "2026/3/2", "playAdCount": 2, "refuseAdCount": 0}})"));
     }
 
+    // Students, tasks and cards, which no repair adds.
+    static size_t PlayersEntries(const SaveData& save) {
+        size_t count = save.CardSaveDic.size();
+        for (const MapData& map : save.maps) {
+            count += map.students.size() + map.tasks.size();
+        }
+        return count;
+    }
+
     // The text is either taken, or kept byte for byte; and what is taken can be saved again.
     void Read(const std::string& text) {
         Shared<SaveStore>().Write(SaveFile::kKey, text);
@@ -46,6 +55,9 @@ protected:
             EXPECT_EQ(std::ranges::count(DamagedSaves(), text), 1) << "a damaged save was lost";
             ++damaged;
             return;
+        }
+        if (PlayersEntries(SaveFromJson(Json::Parse(text))) > PlayersEntries(loaded.save)) {
+            EXPECT_EQ(std::ranges::count(DamagedSaves(), text), 1) << "a repair lost what it read";
         }
         const std::string written = ToJson(loaded.save).Dump();
         Shared<SaveStore>().Write(SaveFile::kKey, written);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/constants/ids.h"
@@ -110,6 +111,8 @@ struct MapData {
 
 struct SaveData {
     static constexpr int kCardBoxCount = 4;
+    // What older versions left in the root's offline time.
+    static constexpr std::string_view kAbandonedTime = "Abandoned";
 
     int diamond = -1;
     float money = -1;

@@ -17,14 +17,18 @@ SaveStore& Store() {
 SaveData InitialSave() {
     SaveData initial = SaveFromJson(Resources::Read("Config/initSaveConfig"));
     RequirePlayable(initial, initial);
-    MendEntries(initial);
+    if (const Losses losses = MendEntries(initial); !losses.empty()) {
+        Log::Warning("the initial save lost {} in its repair", losses.Text());
+    }
     return initial;
 }
 
-void freshSaveData(SaveData& save, const SaveData& initial) {
-    CheckProperty(save, initial);
+// Gives what the repair took from the player.
+Losses freshSaveData(SaveData& save, const SaveData& initial) {
+    Losses losses = CheckProperty(save, initial);
     RequirePlayable(save, initial);
-    MendEntries(save);
+    losses.Add(MendEntries(save));
+    return losses;
 }
 
 // Gives the key that holds the text from now on.
@@ -70,7 +74,11 @@ std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& te
             Log::Warning("{} has no campus; it is kept as {}", key, KeepAside(text));
             return initial;
         }
-        freshSaveData(save, initial);
+        if (const Losses losses = freshSaveData(save, initial); !losses.empty()) {
+            // The repaired save replaces this text at the next write.
+            Log::Warning("{} lost {} in its repair; it is kept as {}", key, losses.Text(),
+                         KeepAside(text));
+        }
         _lastGoodText = text;
         return save;
     } catch (const std::exception& error) {

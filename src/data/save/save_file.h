@@ -1,5 +1,6 @@
 // The save's place in the store. Beside the save it keeps the one before, and any text that could
-// not be read, so damage never costs more than one write. GameDataManager owns one for the run.
+// not be read or whose repair took something of the player's, so damage never costs more than one
+// write. GameDataManager owns one for the run.
 #pragma once
 
 #include <optional>
