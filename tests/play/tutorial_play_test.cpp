@@ -267,6 +267,19 @@ TEST_F(TutorialPlay, TheSecondCampusIsIntroducedOnce) {
     EXPECT_EQ(Data().GetGuideStepId(), 304);
 }
 
+// A save left during the welcome, and brought back to the first campus, keeps it for the second.
+TEST_F(TutorialPlay, TheSecondCampusWelcomeWaitsForTheSecondCampus) {
+    Start(SaveAtLevel(3, 303));
+    Run(3);
+    EXPECT_FALSE(Tutorial().IsRunning());
+    EXPECT_EQ(Data().GetGuideStepId(), 303);
+    Press("Btn_Map");
+    Press("1/bg/container_Btn/TransferBtn");
+    RunUntil([] { return Sees("厨艺学院！"); }, 40);
+    Follow();
+    EXPECT_EQ(Data().GetGuideStepId(), 304);
+}
+
 TEST_F(TutorialPlay, TheOpeningIsOnlyEverPlayedOnTheFirstCampus) {
     options.map = 2;
     StartAsNewPlayer();

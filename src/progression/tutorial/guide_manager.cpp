@@ -110,7 +110,10 @@ Routine GuideManager::ResumeSavedSequence() {
     if (Global::curMapID() != MapID::QingBei && DueSequence() <= kLastOpeningSequence) {
         GameDataManager::instance().SetGuideStepId(kLastOpeningSequence + 1);
     }
-    if (!_guideDic.contains(DueSequence())) {
+    // The welcome to the cooking school points at its buildings, and waits for the player there.
+    const bool isWelcomeElsewhere =
+        DueSequence() == ToInt(GuideId::ChangeMapComplete) && Global::curMapID() != MapID::ChuShi;
+    if (!_guideDic.contains(DueSequence()) || isWelcomeElsewhere) {
         _isStart = true;
         co_return;
     }
