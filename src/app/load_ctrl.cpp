@@ -2,6 +2,7 @@
 
 #include "app/loading_bar.h"
 #include "core/constants/config.h"
+#include "core/events/player_notices.h"
 #include "core/global.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
@@ -81,6 +82,7 @@ Routine LoadCtrl::OnProgress() {
     co_await Seconds(1);
     Log::Info("loading Destroy");
     GetNode().Destroy();
+    PlayerNotices::Open();
     Log::Info("loading OnProgress End");
 }
 

@@ -43,10 +43,11 @@ std::string KeepAside(const std::string& text) {
 SaveFile::Loaded SaveFile::Load() {
     SaveData initial = InitialSave();
     const std::optional<std::string> stored = Store().Read(kKey);
-    if (!stored) {
+    // A damaged store may have kept only the previous save.
+    if (!stored && !Store().Read(kPreviousKey)) {
         return {std::move(initial)};
     }
-    if (std::optional<SaveData> save = TryRead(kKey, *stored, initial)) {
+    if (std::optional<SaveData> save = stored ? TryRead(kKey, *stored, initial) : std::nullopt) {
         // One without a campus has been replaced as a whole.
         return {
             .save = std::move(*save), .isStored = true, .isSubstitute = _lastGoodText != *stored};
