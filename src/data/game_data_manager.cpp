@@ -20,6 +20,7 @@ constexpr std::string_view kAbandoned = "Abandoned";
 constexpr int kHourMoved = -100;
 
 constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
+constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
 
 // A damaged store has been replaced by what could still be read of it.
 void TellOfSalvage() {
@@ -125,7 +126,12 @@ void GameDataManager::SaveGame() {
     if (!IsInit()) {
         Fail("a save that never loaded cannot be written");
     }
-    _file->Write(SaveText());
+    const bool isWritten = _file->Write(SaveText());
+    // Once, until a save gets through again.
+    if (!isWritten && !_isUnsavedTold) {
+        PlayerNotices::Tell(kUnsavedNotice);
+    }
+    _isUnsavedTold = !isWritten;
 }
 
 void GameDataManager::SettleAndSave() {

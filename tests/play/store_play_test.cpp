@@ -1,4 +1,4 @@
-// A damaged store, as the player meets it.
+// A damaged store and a full disk, as the player meets them.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -7,12 +7,14 @@
 
 #include "data/game_data_manager.h"
 #include "engine/storage/database.h"
+#include "engine/storage/preferences.h"
 #include "support/play_test.h"
 
 namespace marrowfen {
 namespace {
 
 constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
+constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
 constexpr size_t kPage = 4096;
 
 class StorePlayTest : public PlayTest {
@@ -83,6 +85,34 @@ TEST_F(StorePlayTest, ADamagedStoreGoesOnFromWhatStillReadsAndThePlayerIsToldOnc
         Restart();
         EXPECT_FALSE(IsTold(kLossNotice)) << "once";
     }
+}
+
+TEST_F(StorePlayTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    Start(Staging::SaveWithoutTutorial());
+    options.save.reset();
+    auto fillTheDisk = [megabytes = 1]() mutable {
+        // No larger than it is.
+        Shared<Database>().LimitSize(kPage);
+        Shared<Preferences>().SetString("filler", std::string(megabytes++ << 20, 'x'));
+    };
+    const auto save = [this] {
+        Data().AddMoney(1);
+        Data().SaveGame();
+        return IsTold(kUnsavedNotice);
+    };
+    fillTheDisk();
+    EXPECT_TRUE(save());
+    EXPECT_FALSE(save()) << "once";
+    Shared<Database>().LimitSize(1 << 30);
+    EXPECT_FALSE(save());
+    const float stored = Data().GetMoney();
+    fillTheDisk();
+    EXPECT_TRUE(save()) << "again, once a save got through";
+    EXPECT_TRUE(Observe::IsLoaded());
+
+    Kill();
+    Start();
+    EXPECT_EQ(Data().GetMoney(), stored);
 }
 
 }  // namespace

@@ -81,11 +81,12 @@ std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& te
     }
 }
 
-void SaveFile::Write(std::string text) {
+bool SaveFile::Write(std::string text) {
     // The first write of all stands in for its own predecessor.
     Store().Write(kPreviousKey, _lastGoodText.empty() ? text : _lastGoodText);
-    Store().Write(kKey, text);
+    const bool isWritten = Store().Write(kKey, text);
     _lastGoodText = std::move(text);
+    return isWritten;
 }
 
 void SaveFile::Erase() {
