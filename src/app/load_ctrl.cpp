@@ -15,6 +15,7 @@
 #include "services/analytics.h"
 #include "services/network/network_manager.h"
 #include "services/sdk/sdk_start.h"
+#include "ui/loading/loading_watch.h"
 
 namespace marrowfen {
 namespace {
@@ -45,6 +46,7 @@ void LoadCtrl::OnCreate() {
 }
 
 void LoadCtrl::OnFirstFrame() {
+    Start(RefuseWhenLoadingStalls([this] { return _bar->Value(); }));
     Log::Info("loading PostStart");
     NetworkManager& network = NetworkManager::GetInstance();
     network.PostStart();

@@ -1,17 +1,21 @@
-// A damaged store and a full disk, as the player meets them.
+// A damaged store, a full disk and a loading that fails, as the player meets them.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "core/events/event_manager.h"
 #include "data/game_data_manager.h"
+#include "engine/content/resources.h"
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "support/play_test.h"
 
 namespace marrowfen {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
 constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
@@ -113,6 +117,32 @@ TEST_F(StorePlayTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) 
     Kill();
     Start();
     EXPECT_EQ(Data().GetMoney(), stored);
+}
+
+Routine FailSoon() {
+    co_await Seconds(0.5F);
+    Fail("a passing trouble");
+}
+
+TEST_F(StorePlayTest, AFailureThatStallsLoadingRefusesTheRunInItsOwnWords) {
+    expectsFailures = true;
+    Launch();
+    StartDetached(FailSoon());
+    RunUntil(Observe::IsLoaded, 20);
+    Run(20);
+    EXPECT_EQ(Runtime::Current().Refusal(), "") << "a loading that went on";
+
+    Resources::Provide("Scenes/2", Json::Object{{"nodes", 5}});
+    EventManager::OnShowChangeScene().BroadCastEvent(MapID::ChuShi);
+    Run(30);
+    EXPECT_THAT(Runtime::Current().Refusal(), HasSubstr("the game could not be loaded: "));
+
+    Launch();
+    Resources::Provide("Config/initSaveConfig", Json::Object{{"maps", 5}});
+    Run(30);
+    EXPECT_FALSE(Observe::IsLoaded());
+    EXPECT_THAT(Runtime::Current().Refusal(), HasSubstr("the game could not be loaded: "));
+    EXPECT_TRUE(Runtime::Current().IsQuitRequested());
 }
 
 }  // namespace
