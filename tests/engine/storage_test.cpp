@@ -145,6 +145,17 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
          },
          {"preferences/CurMapID", "preferences/late", "save/SaveData.previous"},
          {"save/SaveData"}},
+        {"a key in the index that the table does not have",
+         [&] {
+             StoreAsTheGameDoes();
+             const size_t index = Bytes(File()).find("CurMapID", 2 * kPage);
+             ASSERT_LT(index, 3 * kPage) << "the index is the third page";
+             std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary)
+                     .seekp(static_cast<std::streamoff>(index))
+                 << "CurMapIE";
+         },
+         {"preferences/CurMapID", "save/SaveData", "save/SaveData.previous"},
+         {}},
         {"the page at 4096",
          [&] {
              StoreAsTheGameDoes();

@@ -133,6 +133,10 @@ Remains ReadWhatRemains(sqlite3* connection) {
         } catch (const Failure&) {
         }
     }
+    // The table is what counts; its index may itself be damaged.
+    if (isTableWhole) {
+        return remains;
+    }
     std::vector<Place> named;
     bool isIndexWhole = false;
     try {
@@ -158,7 +162,7 @@ Remains ReadWhatRemains(sqlite3* connection) {
         }
         remains.unreadable.insert(place);
     }
-    remains.isIncomplete = !isTableWhole && !isIndexWhole;
+    remains.isIncomplete = !isIndexWhole;
     return remains;
 }
 
@@ -200,7 +204,8 @@ std::string OneLine(std::string verdict) {
 
 std::optional<std::string> DamageOf(sqlite3* connection) {
     try {
-        Statement check(connection, "PRAGMA quick_check(1)");
+        // The whole check, since a quick one leaves indexes that disagree with their table.
+        Statement check(connection, "PRAGMA integrity_check(1)");
         if (check.Run() && check.Column(0) != "ok") {
             return OneLine(check.Column(0));
         }
