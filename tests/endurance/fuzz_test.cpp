@@ -100,6 +100,9 @@ TEST_F(FuzzPlayTest, Saves) {
 // The store's file is damaged in its pages, and the game opens it.
 class StorePagesPlayTest : public EnduranceTest {
 protected:
+    // A value whose bytes were changed reads back as it now is, and may be logged as an error.
+    StorePagesPlayTest() { expectsErrors = true; }
+
     static constexpr int kPage = 4096;
     static constexpr int kActions = 20;
 
