@@ -6,6 +6,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/runtime.h"
 #include "engine/widgets/progress_bar.h"
+#include "ui/loading/loading_watch.h"
 
 namespace marrowfen {
 namespace {
@@ -29,6 +30,7 @@ MARROWFEN_COMPONENT(GameLoadorCtrl);
 
 void GameLoadorCtrl::OnFirstFrame() {
     _bar->SetValueAtOnce(kStartShare);
+    Start(RefuseWhenLoadingStalls([this] { return _bar->Value(); }));
     Start(OnProgress());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/loading_bar.h"
 #include "core/constants/config.h"
+#include "core/events/player_notices.h"
 #include "core/global.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
@@ -14,6 +15,7 @@
 #include "services/analytics.h"
 #include "services/network/network_manager.h"
 #include "services/sdk/sdk_start.h"
+#include "ui/loading/loading_watch.h"
 
 namespace marrowfen {
 namespace {
@@ -44,6 +46,7 @@ void LoadCtrl::OnCreate() {
 }
 
 void LoadCtrl::OnFirstFrame() {
+    Start(RefuseWhenLoadingStalls([this] { return _bar->Value(); }));
     Log::Info("loading PostStart");
     NetworkManager& network = NetworkManager::GetInstance();
     network.PostStart();
@@ -81,6 +84,7 @@ Routine LoadCtrl::OnProgress() {
     co_await Seconds(1);
     Log::Info("loading Destroy");
     GetNode().Destroy();
+    PlayerNotices::Open();
     Log::Info("loading OnProgress End");
 }
 

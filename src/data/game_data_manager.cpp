@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "core/events/player_notices.h"
 #include "core/global.h"
 #include "data/config/game_config_manager.h"
 #include "data/owed_rewards.h"
 #include "data/save/save_file.h"
 #include "data/save/save_json.h"
+#include "engine/base/log.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 
 namespace marrowfen {
@@ -14,6 +17,19 @@ namespace {
 
 // What marks the root's hour as moved.
 constexpr int kHourMoved = -100;
+
+constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
+constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
+
+// A damaged store has been replaced by what could still be read of it.
+void TellOfSalvage() {
+    if (const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage()) {
+        Log::Warning("{}", salvage->Summary());
+        if (salvage->HasLoss()) {
+            PlayerNotices::Tell(kLossNotice);
+        }
+    }
+}
 
 void ReturnToFirstCampus() {
     Global::curMapID() = MapID::QingBei;
@@ -37,6 +53,7 @@ void GameDataManager::Init() {
     if (!GameConfigManager::IsInit()) {
         Fail("the tables are not loaded");
     }
+    TellOfSalvage();
     SaveFile::Loaded loaded = _file->Load();
     _retired.push_back(std::exchange(_data, std::make_unique<SaveData>(std::move(loaded.save))));
     CountLevels();
@@ -108,7 +125,12 @@ void GameDataManager::SaveGame() {
     if (!IsInit()) {
         Fail("a save that never loaded cannot be written");
     }
-    _file->Write(SaveText());
+    const bool isWritten = _file->Write(SaveText());
+    // Once, until a save gets through again.
+    if (!isWritten && !_isUnsavedTold) {
+        PlayerNotices::Tell(kUnsavedNotice);
+    }
+    _isUnsavedTold = !isWritten;
 }
 
 void GameDataManager::SettleAndSave() {

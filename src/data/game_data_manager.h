@@ -129,6 +129,8 @@ private:
     RoomData& RoomAt(Uid uid);
 
     std::unique_ptr<SaveFile> _file;
+    // The player knows that the last save did not reach the disk.
+    bool _isUnsavedTold = false;
     std::unique_ptr<SaveData> _data;
     // Cleared documents, into which the world may still point.
     std::vector<std::unique_ptr<SaveData>> _retired;

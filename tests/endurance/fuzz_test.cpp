@@ -1,13 +1,19 @@
 // Whatever the stored save or the server says, the game goes on.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
 #include "data/save/save_json.h"
 #include "endurance/endurance_test.h"
 #include "endurance/mutation.h"
+#include "engine/base/files.h"
 #include "engine/http/http_client.h"
+#include "engine/storage/database.h"
 #include "engine/storage/save_store.h"
 #include "services/network/ad_setting_requests.h"
 #include "services/network/network_manager.h"
@@ -101,6 +107,104 @@ TEST_F(FuzzPlayTest, Saves) {
     });
     fmt::print("result: {} texts read, {} of them damaged and kept; {} more played\n",
                rounds * kTextsPerRound, damaged, rounds);
+}
+
+// The store's file is damaged in its pages, and the game opens it.
+class StorePagesPlayTest : public EnduranceTest {
+protected:
+    // A value whose bytes were changed reads back as it now is, and may be logged as an error.
+    StorePagesPlayTest() { expectsErrors = true; }
+
+    static constexpr int kPage = 4096;
+    static constexpr int kActions = 20;
+
+    std::string File(std::string_view name = Database::kFileName) const {
+        return fmt::format("{}/{}", profile.Path(), name);
+    }
+
+    static std::string Bytes(const std::string& file) { return TryReadFile(file).value_or(""); }
+
+    // Says what it did.
+    std::string Damage(std::string& bytes) {
+        const int pages = static_cast<int>(bytes.size()) / kPage;
+        const auto page = [&] { return static_cast<size_t>(random.Range(0, pages)) * kPage; };
+        const size_t at = page();
+        switch (random.Range(0, 5)) {
+            case 0: {
+                bytes.replace(at, kPage, kPage, '\0');
+                return fmt::format("page at {} zeroed", at);
+            }
+            case 1: {
+                const int count = random.Range(1, 17);
+                for (int i = 0; i < count; ++i) {
+                    bytes[at + random.Range(0, kPage)] = static_cast<char>(random.Range(0, 256));
+                }
+                return fmt::format("{} bytes of the page at {} changed", count, at);
+            }
+            case 2: {
+                bytes.resize(at);
+                return fmt::format("cut short at {}", at);
+            }
+            case 3: {
+                const size_t from = page();
+                bytes.replace(at, kPage, bytes.substr(from, kPage));
+                return fmt::format("page at {} copied over the one at {}", from, at);
+            }
+            default: {
+                const size_t start = random.Range(0, static_cast<int>(bytes.size()));
+                const size_t length = std::min<size_t>(random.Range(1, 65), bytes.size() - start);
+                for (size_t i = start; i < start + length; ++i) {
+                    bytes[i] = static_cast<char>(random.Range(0, 256));
+                }
+                return fmt::format("{} bytes at {} changed", length, start);
+            }
+        }
+    }
+
+    // Refused and left alone, or opened, with a whole copy of it aside when it was damaged.
+    void Open(const std::string& bytes) {
+        std::filesystem::remove_all(profile.Path());
+        std::filesystem::create_directories(profile.Path());
+        std::ofstream(File(), std::ios::binary) << bytes;
+        try {
+            Launch();
+            Shared<Database>();
+        } catch (const Failure& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("is damaged"));
+            EXPECT_EQ(Bytes(File()), bytes) << "a refused store was touched";
+            ++refused;
+            return;
+        }
+        if (const std::string copy = File("marrowfen.damaged-1.db");
+            std::filesystem::exists(copy)) {
+            EXPECT_EQ(Bytes(copy), bytes);
+            EXPECT_THROW(Database(), Failure) << "the lock was lost";
+            ++salvaged;
+        }
+        RunUntil(Observe::IsLoaded, 60);
+        // With no restarts, which would take a damaged text kept now for one of the game's own.
+        for (int action = 0; action < kActions && !HasFailure(); ++action) {
+            PlayAtRandom();
+        }
+    }
+
+    int refused = 0;
+    int salvaged = 0;
+};
+
+TEST_F(StorePagesPlayTest, Stores) {
+    Start(Staging::FullyBuiltSave());
+    Run(Amount(1, 6) * kGameHour);
+    Kill();
+    const std::string pristine = Bytes(File());
+    const int rounds = Fuzz(10, [&] {
+        std::string bytes = pristine;
+        SCOPED_TRACE(Damage(bytes));
+        Open(bytes);
+        Kill();
+    });
+    fmt::print("result: {} stores damaged: {} copied aside and salvaged, {} refused\n", rounds,
+               salvaged, refused);
 }
 
 class WildServerPlayTest : public EnduranceTest {

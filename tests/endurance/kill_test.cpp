@@ -1,16 +1,20 @@
-// A process that plays and saves is killed, and the next one finds its last finished save.
+// A process that plays and saves, at times on a full disk, is killed, and the next one finds its
+// last finished save.
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <thread>
 
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
 #include "endurance/endurance_test.h"
+#include "engine/storage/database.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "support/process.h"
 
@@ -18,6 +22,10 @@ namespace marrowfen {
 namespace {
 
 using std::chrono::microseconds;
+
+constexpr int kPageBytes = 4096;
+constexpr size_t kFillerBytes = 4 << 20;
+constexpr const char* kFiller = "filler";
 
 // What the victim tells of itself, in memory that outlives it. It goes by numbered steps, and
 // stamps the step's number into the save, in a field that the game only carries along.
@@ -27,6 +35,9 @@ struct Testimony {
     std::atomic<int64_t> finished = 0;
     std::atomic<bool> isPlaying = false;
     std::atomic<bool> isSaving = false;
+    // Meanwhile no save reaches the disk, and the latest waits to go along with a later write.
+    std::atomic<bool> isDiskFull = false;
+    std::atomic<int64_t> waiting = 0;
 };
 
 int64_t& Stamp() {
@@ -48,20 +59,42 @@ protected:
         told.isPlaying = true;
         while (!HasFailure()) {
             Stamp() = ++told.step;
+            FillOrEmptyTheDisk();
             if (random.Range(0, 4) == 0) {
                 PlayAtRandom();
-                told.finished = std::max<int64_t>(told.finished, StoredStamp());
             } else {
                 told.isSaving = true;
                 GameDataManager::instance().SaveGame();
                 told.isSaving = false;
-                told.finished = told.step.load();
             }
+            // What failed to be written still reads back.
+            (told.isDiskFull ? told.waiting : told.finished) =
+                std::max<int64_t>(told.finished, StoredStamp());
+        }
+    }
+
+    // Now and then the disk is full for a while: the store may grow no further, and an entry that
+    // needs more room than it has goes along with every write until there is room again.
+    void FillOrEmptyTheDisk() {
+        // A write that fails is logged as an error.
+        expectsErrors = told.isDiskFull;
+        if (!told.isDiskFull && random.Range(0, 40) == 0) {
+            expectsErrors = true;
+            Shared<Database>().LimitSize(kPageBytes);
+            // Larger than the whole store, so that no free room in it can take the filler.
+            Shared<Preferences>().SetString(kFiller, std::string(kFillerBytes, 'x'));
+            told.isDiskFull = true;
+        } else if (told.isDiskFull && random.Range(0, 8) == 0) {
+            Shared<Database>().LimitSize(INT_MAX);
+            // Replaced before it is written, so that the store stays small.
+            Shared<Preferences>().SetString(kFiller, "");
+            told.isDiskFull = false;
         }
     }
 
     void KillAVictim() {
-        told.isPlaying = told.isSaving = false;
+        told.isPlaying = told.isSaving = told.isDiskFull = false;
+        told.waiting = 0;
         const pid_t victim = fork();
         ASSERT_GE(victim, 0);
         if (victim == 0) {
@@ -94,22 +127,26 @@ TEST_F(KillPlayTest, EveryRestartLoadsTheLastFinishedSave) {
     const int kills = Amount(4, 500);
     int whileLoading = 0;
     int whileSaving = 0;
+    int whileFull = 0;
     for (int number = 1; number <= kills && !HasFailure(); ++number) {
         SCOPED_TRACE(fmt::format("kill {}", number));
         ExpectProgress();
         KillAVictim();
         whileLoading += told.isPlaying ? 0 : 1;
         whileSaving += told.isSaving ? 1 : 0;
+        whileFull += told.isDiskFull ? 1 : 0;
         Launch();
-        // The save that was under way may have got to the disk just in time.
-        EXPECT_TRUE(Stamp() == told.finished || Stamp() == told.step)
+        // The save that was under way, or one that waited for room, may have got to the disk just
+        // in time.
+        EXPECT_TRUE(Stamp() == told.finished || Stamp() == told.step || Stamp() == told.waiting)
             << Stamp() << " was loaded after " << told.finished << " had been written";
         EXPECT_EQ(DamagedSaves().size(), 0U);
         told.finished = Stamp();
         Kill();
     }
-    fmt::print("result: {} kills, {} of them inside a save and {} while loading\n", kills,
-               whileSaving, whileLoading);
+    fmt::print(
+        "result: {} kills, {} of them inside a save, {} while loading and {} with the disk full\n",
+        kills, whileSaving, whileLoading, whileFull);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +17,13 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using StorageTest = RuntimeTest;
+
+std::string Bytes(const std::string& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+const auto kRefusal = [](const char* words) { return ThrowsMessage<Failure>(HasSubstr(words)); };
+const auto kOpenAnother = [] { const Database another; };
 
 TEST_F(StorageTest, WhatWasWrittenSurvivesAKill) {
     const std::string awkward("'); DROP TABLE entries; \xff\0学院", 32);
@@ -64,8 +73,8 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldTextAndTheNextWriteMakesUp) {
 }
 
 TEST_F(StorageTest, AProfileThatCannotBeUsedIsRefusedAndLeftAlone) {
-    const auto refusal = [](const char* words) { return ThrowsMessage<Failure>(HasSubstr(words)); };
-    const auto open = [] { const Database another; };
+    const auto& refusal = kRefusal;
+    const auto& open = kOpenAnother;
     const std::string file = profile.Path() + "/" + std::string(Database::kFileName);
 
     Shared<SaveStore>().Write("key", "text");
@@ -78,11 +87,126 @@ TEST_F(StorageTest, AProfileThatCannotBeUsedIsRefusedAndLeftAlone) {
     const std::string junk(5000, 'j');
     std::ofstream(file) << junk;
     EXPECT_THAT(open, refusal("is damaged"));
-    EXPECT_EQ((std::ostringstream() << std::ifstream(file).rdbuf()).str(), junk);
+    EXPECT_EQ(Bytes(file), junk);
 
     options.profileDir = file + "/below";
     Restart();
     EXPECT_THAT(open, refusal("cannot be written"));
+}
+
+class DamagedStoreTest : public StorageTest {
+protected:
+    std::string File(std::string_view name = Database::kFileName) const {
+        return fmt::format("{}/{}", profile.Path(), name);
+    }
+
+    // Straight to the file, as another program would; the log can be left unmerged.
+    void Sql(const std::string& sql, bool keepsLog = false) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open(File().c_str(), &connection);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keepsLog ? 1 : 0, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+    }
+
+    // The game's own entries, on the disk once the runtime has ended.
+    void StoreAsTheGameDoes() {
+        Shared<SaveStore>().Write("SaveData", kSave);
+        Shared<SaveStore>().Write("SaveData.previous", "previous");
+        Shared<Preferences>().SetInt("CurMapID", 2);
+        Restart();
+    }
+
+    void ZeroPageAt(size_t offset) const {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(offset / kPage * kPage));
+        file << std::string(kPage, '\0');
+    }
+
+    static constexpr size_t kPage = 4096;
+    // Long enough to run over pages of its own, with a mark on one in the middle of them.
+    const std::string kSave = std::string(20'000, 's') + "MIDDLE" + std::string(20'000, 's');
+};
+
+TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore) {
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+        std::vector<std::string> kept;
+        std::vector<std::string> lost;
+    };
+    const std::vector<Case> cases{
+        {"a page of the save's text, with the latest write still in the log",
+         [&] {
+             StoreAsTheGameDoes();
+             Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+             ZeroPageAt(Bytes(File()).find("MIDDLE"));
+         },
+         {"preferences/CurMapID", "preferences/late", "save/SaveData.previous"},
+         {"save/SaveData"}},
+        {"a key in the index that the table does not have",
+         [&] {
+             StoreAsTheGameDoes();
+             const size_t index = Bytes(File()).find("CurMapID", 2 * kPage);
+             ASSERT_LT(index, 3 * kPage) << "the index is the third page";
+             std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary)
+                     .seekp(static_cast<std::streamoff>(index))
+                 << "CurMapIE";
+         },
+         {"preferences/CurMapID", "save/SaveData", "save/SaveData.previous"},
+         {}},
+        {"the page at 4096",
+         [&] {
+             StoreAsTheGameDoes();
+             ZeroPageAt(kPage);
+         },
+         {},
+         {"preferences/CurMapID", "save/SaveData", "save/SaveData.previous"}},
+        {"a column more",
+         [&] {
+             Sql("CREATE TABLE entries (section TEXT, key TEXT, value TEXT, made INTEGER,"
+                 "    PRIMARY KEY (section, key));"
+                 "INSERT INTO entries VALUES ('save', 'SaveData', 'text', 1)");
+         },
+         {"save/SaveData"},
+         {}},
+        {"another column in the value's place",
+         [&] {
+             Sql("CREATE TABLE entries (section TEXT, key TEXT, data TEXT);"
+                 "INSERT INTO entries VALUES ('save', 'SaveData', 'text')");
+         },
+         {},
+         {"save/SaveData"}},
+    };
+    for (size_t number = 1; const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::filesystem::remove(File());
+        damaged.make();
+        const std::string before = Bytes(File());
+        const std::string logBefore = Bytes(File() + "-wal");
+
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_TRUE(salvage);
+        const std::string copy = fmt::format("marrowfen.damaged-{}.db", number++);
+        EXPECT_EQ(salvage->copy, copy);
+        EXPECT_EQ(Bytes(File(copy)), before);
+        EXPECT_EQ(Bytes(File(copy + "-wal")), logBefore);
+        EXPECT_EQ(salvage->kept, damaged.kept);
+        EXPECT_EQ(salvage->lost, damaged.lost);
+        EXPECT_EQ(salvage->HasLoss(), damaged.kept.empty() || !damaged.lost.empty());
+        EXPECT_THAT(salvage->Summary(), HasSubstr(copy));
+        EXPECT_FALSE(Shared<Database>().TakeSalvage()) << "told once";
+        EXPECT_THAT(kOpenAnother, kRefusal("in use by another copy"));
+
+        EXPECT_EQ(Shared<SaveStore>().Read("SaveData").has_value(),
+                  std::ranges::count(damaged.kept, "save/SaveData") == 1);
+        EXPECT_TRUE(Shared<SaveStore>().Write("after", "text"));
+        Restart();
+        EXPECT_EQ(Shared<SaveStore>().Read("after"), "text");
+        EXPECT_FALSE(Shared<Database>().TakeSalvage());
+        Restart();
+    }
 }
 
 }  // namespace

@@ -196,6 +196,20 @@ TEST_F(ProgramPlayTest, WhatItCannotRunWithIsToldInOneLineAndLeavesTheProfileAlo
     ExpectRefusal(Game(), "Scenes/2. is damaged");
     fs::resize_file(copy / "assets/Audio/HeiYe.wav", 1000);
     ExpectRefusal(Game(), "HeiYe.wav is missing or damaged");
+
+    // Content that is well formed but wrong fails only while loading, which then ends alike.
+    fs::copy(AssetsBesideProgram(), copy / "assets",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(copy / "assets/Config/initSaveConfig.json") << R"({"maps": 5})";
+    fs::remove(fs::path(profile.Path()) / Database::kFileName);
+    Words command = Game();
+    std::erase(command, "--debug");
+    Process game(command);
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string errors = game.Errors();
+    const size_t lastLine = errors.rfind('\n', errors.size() - 2) + 1;
+    EXPECT_THAT(errors.substr(lastLine),
+                testing::MatchesRegex("marrowfen: the game could not be loaded: [^\n]*\n"));
 }
 
 }  // namespace

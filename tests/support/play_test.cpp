@@ -46,7 +46,8 @@ void PlayTest::Restart(double secondsAway) {
 void PlayTest::Kill() {
     if (driver) {
         options.now = driver->Now();
-        EXPECT_EQ(driver->FailureCount(), 0) << Runtime::Current().LastFailure();
+        EXPECT_TRUE(expectsFailures || driver->FailureCount() == 0)
+            << Runtime::Current().LastFailure();
         const int reported = Logged(" failed: ");
         driver.reset();
         EXPECT_EQ(Logged(" failed: "), reported) << "while the runtime ended";

@@ -52,6 +52,8 @@ protected:
     int Logged(std::string_view text) const { return _log.Count(text); }
 
     TempDir profile;
+    // Failures that the test has looked at itself.
+    bool expectsFailures = false;
     // The wall clock begins at 2026-03-02 12:00 UTC, and goes on from one start to the next.
     DriverOptions options;
     std::unique_ptr<Driver> driver;

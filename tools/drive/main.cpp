@@ -75,6 +75,9 @@ int Drive(const DriverOptions& options) {
             std::cout << answer.Dump() << std::endl;
         }
     }
+    if (!Runtime::Current().Refusal().empty()) {
+        Fail("{}", Runtime::Current().Refusal());
+    }
     driver.Quit();
     return driver.FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

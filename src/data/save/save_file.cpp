@@ -47,10 +47,11 @@ std::string KeepAside(const std::string& text) {
 SaveFile::Loaded SaveFile::Load() {
     SaveData initial = InitialSave();
     const std::optional<std::string> stored = Store().Read(kKey);
-    if (!stored) {
+    // A damaged store may have kept only the previous save.
+    if (!stored && !Store().Read(kPreviousKey)) {
         return {std::move(initial)};
     }
-    if (std::optional<SaveData> save = TryRead(kKey, *stored, initial)) {
+    if (std::optional<SaveData> save = stored ? TryRead(kKey, *stored, initial) : std::nullopt) {
         // One without a campus has been replaced as a whole.
         return {
             .save = std::move(*save), .isStored = true, .isSubstitute = _lastGoodText != *stored};
@@ -88,11 +89,12 @@ std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& te
     }
 }
 
-void SaveFile::Write(std::string text) {
+bool SaveFile::Write(std::string text) {
     // The first write of all stands in for its own predecessor.
     Store().Write(kPreviousKey, _lastGoodText.empty() ? text : _lastGoodText);
-    Store().Write(kKey, text);
+    const bool isWritten = Store().Write(kKey, text);
     _lastGoodText = std::move(text);
+    return isWritten;
 }
 
 void SaveFile::Erase() {

@@ -27,7 +27,8 @@ public:
 
     // The stored save, repaired; failing that the previous one; failing that the initial save.
     Loaded Load();
-    void Write(std::string text);
+    // True when the store has it on the disk.
+    bool Write(std::string text);
     // Forgets the progress; damaged texts stay.
     void Erase();
 

@@ -74,6 +74,9 @@ void RunMainLoop(Window& window) {
         const Span frameLength(1.0F / static_cast<float>(std::max(runtime.TargetFrameRate(), 1)));
         std::this_thread::sleep_for(frameLength - (Clock::now() - frameStart));
     }
+    if (!runtime.Refusal().empty()) {
+        Fail("{}", runtime.Refusal());
+    }
     QuitAndFlush();
 }
 

@@ -8,7 +8,8 @@ class Window;
 // From now on SIGINT and SIGTERM ask the main loop for the orderly quit.
 void CatchQuitSignals();
 
-// Returns once the runtime has quit. While the window is minimised the game is paused and sleeps.
+// Returns once the runtime has quit, and throws the reason of a refused run. While the window is
+// minimised the game is paused and sleeps.
 void RunMainLoop(Window& window);
 
 // The orderly quit, with a moment for the last reports to leave.

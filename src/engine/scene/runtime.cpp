@@ -97,7 +97,7 @@ void Runtime::SetPaused(bool paused) {
 
 void Runtime::Quit() {
     _quitRequested = true;
-    if (!std::exchange(_hasQuit, true)) {
+    if (!std::exchange(_hasQuit, true) && _refusal.empty()) {
         TellActiveComponents([](Component& component) { component.OnQuit(); });
     }
 }

@@ -76,6 +76,16 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     // The orderly end: tells the components, once.
     void Quit();
+    // Gives the run up as a start that failed: whoever drives the frames stops after this one and
+    // says why in one line. Nothing is told of the quit, as nothing is of a kill. The first
+    // reason stands.
+    void Refuse(std::string reason) {
+        if (_refusal.empty()) {
+            _refusal = std::move(reason);
+        }
+        _quitRequested = true;
+    }
+    const std::string& Refusal() const { return _refusal; }
 
     const RuntimeOptions& Options() const { return _options; }
     // In pixels.
@@ -144,6 +154,7 @@ private:
     std::vector<Ref<Node>> _doomed;
     std::vector<std::unique_ptr<Node>> _remains;
     std::string _lastFailure;
+    std::string _refusal;
     int _failureCount = 0;
     int _targetFrameRate = 60;
     bool _paused = false;

@@ -3,52 +3,16 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <initializer_list>
 
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/salvage.h"
+#include "engine/storage/statement.h"
 
 namespace marrowfen {
 namespace {
 
 constexpr int kPageBytes = 4096;
-
-// A statement with its parameters bound. They must outlive it.
-class Statement {
-public:
-    Statement(sqlite3* connection, const char* sql, std::initializer_list<std::string_view> values)
-        : _connection(connection) {
-        if (sqlite3_prepare_v2(connection, sql, -1, &_statement, nullptr) != SQLITE_OK) {
-            Fail("{}", sqlite3_errmsg(connection));
-        }
-        int index = 0;
-        for (const std::string_view value : values) {
-            sqlite3_bind_text64(_statement, ++index, value.empty() ? "" : value.data(),
-                                value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        }
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(_statement); }
-
-    // True when it gave a row.
-    bool Run() {
-        const int result = sqlite3_step(_statement);
-        if (result != SQLITE_ROW && result != SQLITE_DONE) {
-            Fail("{}", sqlite3_errmsg(_connection));
-        }
-        return result == SQLITE_ROW;
-    }
-
-    std::string FirstColumn() const {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, 0));
-        return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, 0)) : std::string();
-    }
-
-private:
-    sqlite3* _connection;
-    sqlite3_stmt* _statement = nullptr;
-};
 
 std::string_view TroubleOf(int errorCode) {
     switch (errorCode) {
@@ -82,6 +46,26 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
 }
 
 void Database::Open(const std::string& file) {
+    Connect(file);
+    // Locked and checked before anything is written, so that a damaged file is copied as it was.
+    Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+    if (file != ":memory:") {
+        if (std::optional<std::string> damage = DamageOf(_connection.get())) {
+            _salvage = SalvageStore(_connection, file, std::move(*damage));
+            Connect(file);
+            Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+        }
+    }
+    Execute("COMMIT");
+    Execute(
+        "PRAGMA journal_mode = WAL;"
+        "PRAGMA synchronous = FULL;"
+        "BEGIN EXCLUSIVE;");
+    Execute(kCreateEntries);
+    Execute("COMMIT");
+}
+
+void Database::Connect(const std::string& file) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
@@ -92,15 +76,6 @@ void Database::Open(const std::string& file) {
     if (sqlite3_db_readonly(connection, "main") != 0) {
         Fail("{} is read-only", kFileName);
     }
-    Execute(
-        "PRAGMA locking_mode = EXCLUSIVE;"
-        "PRAGMA journal_mode = WAL;"
-        "PRAGMA synchronous = FULL;"
-        "BEGIN EXCLUSIVE;"
-        "CREATE TABLE IF NOT EXISTS entries ("
-        "    section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-        "    PRIMARY KEY (section, key));"
-        "COMMIT;");
 }
 
 void Database::Execute(const std::string& sql) {
@@ -115,7 +90,7 @@ std::optional<std::string> Database::Get(std::string_view section, std::string_v
     }
     Statement select(_connection.get(), "SELECT value FROM entries WHERE section = ? AND key = ?",
                      {section, key});
-    return select.Run() ? std::optional(select.FirstColumn()) : std::nullopt;
+    return select.Run() ? std::optional(select.Column(0)) : std::nullopt;
 }
 
 bool Database::Put(std::string_view section, std::string_view key, std::string_view value) {

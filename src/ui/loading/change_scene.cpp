@@ -12,6 +12,7 @@
 #include "engine/widgets/popup.h"
 #include "roles/spawner.h"
 #include "ui/drawer/ui_lv_up_panel_ctrl.h"
+#include "ui/loading/loading_watch.h"
 #include "ui/pop_up_manager.h"
 #include "world/clock/time_manager.h"
 #include "world/game_manager.h"
@@ -64,6 +65,7 @@ void ChangeScene::OnShowStart() {
 
 void ChangeScene::OnShowFinish() {
     ChangingText->SetText(TextManager::GetString(changingStr));
+    _watch = Start(RefuseWhenLoadingStalls([] { return Global::LoadProgress(1); }));
     Start(Change(_nextId));
     LoadTips();
 }
@@ -87,6 +89,7 @@ Routine ChangeScene::Change(MapID next) {
         Log::Debug("loading Global.IsLoadDone {}", Global::LoadProgress(0.5F));
         co_await Seconds(kPollSeconds);
     }
+    _watch.Stop();
     co_await Seconds(1);
     GetNode().Get<Popup>().Hide();
 }

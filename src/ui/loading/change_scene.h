@@ -33,6 +33,8 @@ private:
     Ref<Image> MapIconImg;
     Ref<Text> MapName;
     MapID _nextId = MapID::Default;
+    // The pop-up outlives the change, and the watch must not.
+    RoutineHandle _watch;
 };
 
 }  // namespace marrowfen

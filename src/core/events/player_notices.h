@@ -1,0 +1,13 @@
+// Short messages for the player, shown by the pop-up "Toast". One that comes while the game is
+// loading, before the pop-ups can show, is held until the campus shows, and shown then, once.
+#pragma once
+
+#include <string>
+
+namespace marrowfen::PlayerNotices {
+
+void Tell(std::string text);
+// The campus shows: what is held is shown, and later ones at once. Called once a run.
+void Open();
+
+}  // namespace marrowfen::PlayerNotices

@@ -1,0 +1,34 @@
+#include "ui/loading/loading_watch.h"
+
+#include "engine/scene/frame_time.h"
+#include "engine/scene/runtime.h"
+
+namespace marrowfen {
+namespace {
+
+constexpr float kPollSeconds = 0.1F;
+// Loading as a whole takes a few seconds.
+constexpr double kStallSeconds = 10;
+
+}  // namespace
+
+Routine RefuseWhenLoadingStalls(std::function<float()> progress) {
+    Runtime& runtime = Runtime::Current();
+    const int failuresBefore = runtime.FailureCount();
+    while (runtime.FailureCount() == failuresBefore) {
+        co_await RealSeconds(kPollSeconds);
+    }
+    const std::string failure = runtime.LastFailure();
+    float reached = progress();
+    double stalledSince = Time::RealNow();
+    while (Time::RealNow() - stalledSince < kStallSeconds) {
+        co_await RealSeconds(kPollSeconds);
+        if (const float now = progress(); now != reached) {
+            reached = now;
+            stalledSince = Time::RealNow();
+        }
+    }
+    runtime.Refuse(fmt::format("the game could not be loaded: {}", failure));
+}
+
+}  // namespace marrowfen

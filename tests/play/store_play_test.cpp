@@ -1,0 +1,149 @@
+// A damaged store, a full disk and a loading that fails, as the player meets them.
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/events/event_manager.h"
+#include "data/game_data_manager.h"
+#include "engine/content/resources.h"
+#include "engine/storage/database.h"
+#include "engine/storage/preferences.h"
+#include "support/play_test.h"
+
+namespace marrowfen {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
+constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
+constexpr size_t kPage = 4096;
+
+class StorePlayTest : public PlayTest {
+protected:
+    std::string StoreFile() const {
+        return fmt::format("{}/{}", profile.Path(), Database::kFileName);
+    }
+
+    // Packed, so that no text is left on a free page, and then one page zeroed.
+    void DamagePageAt(const std::function<size_t(const std::string& bytes)>& offset) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open(StoreFile().c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, "VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+        const std::string bytes =
+            (std::ostringstream() << std::ifstream(StoreFile(), std::ios::binary).rdbuf()).str();
+        std::fstream file(StoreFile(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(offset(bytes) / kPage * kPage));
+        file << std::string(kPage, '\0');
+    }
+
+    // Whether the toast shows the text soon after; then it is let go.
+    bool IsTold(const char* text) {
+        Run(0.5);
+        const bool isTold = Sees(text);
+        Run(2);
+        return isTold;
+    }
+
+    static GameDataManager& Data() { return GameDataManager::instance(); }
+};
+
+TEST_F(StorePlayTest, ADamagedStoreGoesOnFromWhatStillReadsAndThePlayerIsToldOnce) {
+    struct Case {
+        const char* damage;
+        std::function<size_t(const std::string&)> offset;
+        bool isSaveKept;
+    };
+    // The save and the previous one are written alike, and one is hit.
+    const std::string middle = [&] {
+        Start(Staging::FullyBuiltSave());
+        const std::string text = Data().SaveText();
+        Data().SaveGame();
+        Kill();
+        return text.substr(text.size() / 2, 64);
+    }();
+    const std::vector<Case> cases{
+        {"the first save in the file", [&](const std::string& bytes) { return bytes.find(middle); },
+         true},
+        {"the last save in the file", [&](const std::string& bytes) { return bytes.rfind(middle); },
+         true},
+        {"the page at 4096", [](const std::string&) { return kPage; }, false},
+    };
+    options.save.reset();
+    for (int number = 1; const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        Start();
+        const float money = Data().AddMoney(1);
+        Data().SaveGame();
+        Data().SaveGame();
+        Kill();
+        DamagePageAt(damaged.offset);
+
+        Start();
+        EXPECT_EQ(Logged("the store was damaged"), number++);
+        EXPECT_TRUE(IsTold(kLossNotice));
+        EXPECT_EQ(Data().GetMoney() == money, damaged.isSaveKept);
+        Restart();
+        EXPECT_FALSE(IsTold(kLossNotice)) << "once";
+    }
+}
+
+TEST_F(StorePlayTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    Start(Staging::SaveWithoutTutorial());
+    options.save.reset();
+    auto fillTheDisk = [megabytes = 1]() mutable {
+        // No larger than it is.
+        Shared<Database>().LimitSize(kPage);
+        Shared<Preferences>().SetString("filler", std::string(megabytes++ << 20, 'x'));
+    };
+    const auto save = [this] {
+        Data().AddMoney(1);
+        Data().SaveGame();
+        return IsTold(kUnsavedNotice);
+    };
+    fillTheDisk();
+    EXPECT_TRUE(save());
+    EXPECT_FALSE(save()) << "once";
+    Shared<Database>().LimitSize(1 << 30);
+    EXPECT_FALSE(save());
+    const float stored = Data().GetMoney();
+    fillTheDisk();
+    EXPECT_TRUE(save()) << "again, once a save got through";
+    EXPECT_TRUE(Observe::IsLoaded());
+
+    Kill();
+    Start();
+    EXPECT_EQ(Data().GetMoney(), stored);
+}
+
+Routine FailSoon() {
+    co_await Seconds(0.5F);
+    Fail("a passing trouble");
+}
+
+TEST_F(StorePlayTest, AFailureThatStallsLoadingRefusesTheRunInItsOwnWords) {
+    expectsFailures = true;
+    Launch();
+    StartDetached(FailSoon());
+    RunUntil(Observe::IsLoaded, 20);
+    Run(20);
+    EXPECT_EQ(Runtime::Current().Refusal(), "") << "a loading that went on";
+
+    Resources::Provide("Scenes/2", Json::Object{{"nodes", 5}});
+    EventManager::OnShowChangeScene().BroadCastEvent(MapID::ChuShi);
+    Run(30);
+    EXPECT_THAT(Runtime::Current().Refusal(), HasSubstr("the game could not be loaded: "));
+
+    Launch();
+    Resources::Provide("Config/initSaveConfig", Json::Object{{"maps", 5}});
+    Run(30);
+    EXPECT_FALSE(Observe::IsLoaded());
+    EXPECT_THAT(Runtime::Current().Refusal(), HasSubstr("the game could not be loaded: "));
+    EXPECT_TRUE(Runtime::Current().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace marrowfen
