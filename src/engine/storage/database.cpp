@@ -79,9 +79,7 @@ void Database::Connect(const std::string& file) {
 }
 
 void Database::Execute(const std::string& sql) {
-    if (sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail("{}", sqlite3_errmsg(_connection.get()));
-    }
+    marrowfen::Execute(_connection.get(), sql.c_str());
 }
 
 std::optional<std::string> Database::Get(std::string_view section, std::string_view key) const {

@@ -29,12 +29,6 @@ struct Remains {
     bool isIncomplete = false;
 };
 
-void Execute(sqlite3* connection, const char* sql) {
-    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail("{}", sqlite3_errmsg(connection));
-    }
-}
-
 // Through SQLite's own handle: opening and closing the file some other way would end its lock.
 sqlite3_file* HandleOf(sqlite3* connection, int which) {
     sqlite3_file* file = nullptr;

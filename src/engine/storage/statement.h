@@ -51,4 +51,11 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
+// Runs statements that give no rows, one after another.
+inline void Execute(sqlite3* connection, const char* sql) {
+    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("{}", sqlite3_errmsg(connection));
+    }
+}
+
 }  // namespace marrowfen
