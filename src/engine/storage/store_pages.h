@@ -1,0 +1,37 @@
+// The store's entries as its bytes still hold them, read page by page without SQLite, for a
+// salvage: SQLite stops at the first damaged page it meets, and cannot see a cell that its page no
+// longer counts. Used once, while the damaged file is copied aside and its remains gathered.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace marrowfen {
+
+struct StorePages {
+    using Place = std::pair<std::string, std::string>;
+
+    // One row of the entries table whose bytes, overflow pages included, are all there.
+    struct Row {
+        int64_t rowid = 0;
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+
+    // Whole rows, at most one for each place: where a place has several, the highest rowid, which
+    // the latest write gave it.
+    std::vector<Row> rows;
+    // Every place that any cell of the table or of its key index names, whole or not.
+    std::set<Place> named;
+};
+
+// `store` is the file's bytes, `log` those of its write-ahead log (may be empty); the log's
+// committed pages stand in for the file's. Never fails: what cannot be made out is passed over.
+StorePages ReadStorePages(std::string_view store, std::string_view log);
+
+}  // namespace marrowfen
