@@ -18,16 +18,13 @@ namespace {
 // What marks the root's hour as moved.
 constexpr int kHourMoved = -100;
 
-constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
 constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
 
-// A damaged store has been replaced by what could still be read of it.
-void TellOfSalvage() {
+// A damaged store has been replaced by what could still be read of it; the store itself keeps
+// that the player is to be told of what was lost.
+void LogSalvage() {
     if (const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage()) {
         Log::Warning("{}", salvage->Summary());
-        if (salvage->HasLoss()) {
-            PlayerNotices::Tell(kLossNotice);
-        }
     }
 }
 
@@ -53,8 +50,11 @@ void GameDataManager::Init() {
     if (!GameConfigManager::IsInit()) {
         Fail("the tables are not loaded");
     }
-    TellOfSalvage();
+    LogSalvage();
     SaveFile::Loaded loaded = _file->Load();
+    if (loaded.isLoss) {
+        PlayerNotices::TellOfLoss();
+    }
     _retired.push_back(std::exchange(_data, std::make_unique<SaveData>(std::move(loaded.save))));
     CountLevels();
     if (loaded.isSubstitute && GetMapData().isUnLocked != 1) {

@@ -5,6 +5,7 @@
 #include "data/owed_rewards.h"
 #include "data/save/save_json.h"
 #include "data/small_school.h"
+#include "engine/storage/database.h"
 #include "engine/storage/save_store.h"
 
 namespace marrowfen {
@@ -94,11 +95,18 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndThePreviousOneGoesOn) {
                                            R"({"maps": [{"buildings": [{"id": 3}]}]})",
                                            R"({"maps": [{"id": 2}, {"id": 1}]})",
                                            R"({"maps": [7]})",
-                                           R"({"maps": [{}], "CardSaveDic": {"x": {}}})"};
+                                           R"({"maps": [{}], "CardSaveDic": {"x": {}}})",
+                                           // Readable, but nothing the repair could go on from.
+                                           "{}",
+                                           "[]",
+                                           R"({"diamond": 77, "maps": []})"};
     for (const std::string& text : damaged) {
         RelaunchWith(text);
         EXPECT_EQ(Data().GetDiamond(), 15) << text.substr(0, 60);
         EXPECT_EQ(Stored(), Data().SaveText());
+        EXPECT_EQ(Json::Parse(Stored("SaveData.previous"))["diamond"], Json(15));
+        EXPECT_TRUE(Shared<Database>().HasUntoldLoss());
+        Shared<Database>().SetUntoldLoss(false);
     }
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(Stored(fmt::format("SaveData.damaged.{}", i + 1)), damaged[i]);
@@ -109,6 +117,7 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndThePreviousOneGoesOn) {
     RelaunchWith("}");
     EXPECT_EQ(Data().GetDiamond(), 5);
     EXPECT_EQ(Logged("from the initial save"), 1);
+    EXPECT_TRUE(Shared<Database>().HasUntoldLoss());
 }
 
 TEST_F(SaveTest, EntriesThatPointAtNothingAreDroppedAndTheRestIsKept) {
@@ -151,6 +160,7 @@ TEST_F(SaveTest, ARepairThatTakesWhatThePlayerHadFirstKeepsTheText) {
     for (const std::string& text : whole) {
         RelaunchWith(text);
         EXPECT_EQ(Data().GetDiamond(), 5);
+        EXPECT_FALSE(Shared<Database>().HasUntoldLoss()) << text;
     }
     EXPECT_EQ(Stored("SaveData.damaged.1"), "");
     EXPECT_EQ(Logged("was damaged"), 0);
@@ -182,6 +192,8 @@ TEST_F(SaveTest, ARepairThatTakesWhatThePlayerHadFirstKeepsTheText) {
         EXPECT_EQ(
             Logged(fmt::format("SaveData lost {} in its repair; it is kept as {}", lost, key)), 1)
             << text;
+        EXPECT_TRUE(Shared<Database>().HasUntoldLoss()) << text;
+        Shared<Database>().SetUntoldLoss(false);
     }
     EXPECT_EQ(Logged("in its repair"), std::ssize(lossy));
 }

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/salvage.h"
 #include "engine/storage/save_store.h"
 #include "support/runtime_test.h"
 
@@ -207,6 +209,105 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
         EXPECT_FALSE(Shared<Database>().TakeSalvage());
         Restart();
     }
+}
+
+// What SQLite cannot begin on or cannot see: a page of the table that counts one cell less, and a
+// file cut short by an interrupted copy.
+TEST_F(DamagedStoreTest, WhatSqliteCannotReachIsReadFromThePages) {
+    struct Case {
+        const char* damage;
+        std::function<void(std::string& bytes)> spoil;
+        std::vector<std::string> lost;
+    };
+    const std::vector<Case> cases{
+        {"a table page that counts one cell less",
+         [](std::string& bytes) {
+             const size_t count = kPage + 3;
+             ASSERT_EQ(bytes[kPage], '\x0d') << "the table is one leaf at 4096";
+             bytes[count + 1] = static_cast<char>(bytes[count + 1] - 1);
+         },
+         {}},
+        {"cut short within the save's text",
+         [&](std::string& bytes) { bytes.resize(bytes.find("MIDDLE") / kPage * kPage); },
+         {"save/SaveData"}},
+    };
+    const std::vector<std::string> everything{"preferences/CurMapID", "save/SaveData",
+                                              "save/SaveData.previous"};
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::filesystem::remove_all(profile.Path());
+        StoreAsTheGameDoes();
+        std::string bytes = Bytes(File());
+        damaged.spoil(bytes);
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_TRUE(salvage);
+        EXPECT_EQ(Bytes(File(salvage->copy)), bytes);
+        EXPECT_EQ(salvage->lost, damaged.lost);
+        for (const std::string& place : everything) {
+            EXPECT_EQ(
+                std::ranges::count(salvage->kept, place) + std::ranges::count(damaged.lost, place),
+                1)
+                << place;
+        }
+        if (damaged.lost.empty()) {
+            EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+        }
+        EXPECT_EQ(Shared<Database>().HasUntoldLoss(), salvage->HasLoss());
+        Restart();
+    }
+}
+
+// A salvage may be cut off at any step; the next start finds the store's place holding the damaged
+// file with its log, or the whole fresh store, and takes up from there.
+TEST_F(DamagedStoreTest, ASalvageCutOffIsTakenUpByTheNextStart) {
+    StoreAsTheGameDoes();
+    Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+    ZeroPageAt(Bytes(File()).find("MIDDLE"));
+    const std::string damaged = Bytes(File());
+    const std::string log = Bytes(File() + "-wal");
+    // Names that are taken, by what is no copy of ours.
+    std::filesystem::create_symlink("nowhere", File("marrowfen.damaged-1.db"));
+    std::filesystem::create_directory(File("marrowfen.damaged-2.db-wal"));
+    const std::string hidden = File(".marrowfen.db.Ab12Cd");
+    std::ofstream(hidden) << "a fresh store, half written";
+    std::ofstream(hidden + "-journal") << "its journal";
+    std::ofstream(File(".marrowfen.db.kept")) << "no name of ours";
+
+    ASSERT_TRUE(Shared<Database>().TakeSalvage());
+    EXPECT_FALSE(std::filesystem::exists(hidden));
+    EXPECT_FALSE(std::filesystem::exists(hidden + "-journal"));
+    EXPECT_TRUE(std::filesystem::exists(File(".marrowfen.db.kept")));
+    EXPECT_EQ(Bytes(File("marrowfen.damaged-3.db")), damaged);
+    EXPECT_EQ(Bytes(File("marrowfen.damaged-3.db-wal")), log);
+    Restart();
+
+    // Cut off before the fresh store took its place: the same file is salvaged again, and the copy
+    // it already has is kept, not made twice.
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << damaged;
+    std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    const std::optional<Database::Salvage> again = Shared<Database>().TakeSalvage();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->copy, "marrowfen.damaged-3.db");
+    EXPECT_FALSE(std::filesystem::exists(File("marrowfen.damaged-4.db")));
+    EXPECT_EQ(Shared<Preferences>().GetString("late"), "in the log");
+    Restart();
+
+    // Cut off after the fresh store took its place, before the damaged log was taken away: that
+    // log is not read into the fresh store.
+    std::filesystem::remove(File());
+    const uint32_t mark =
+        static_cast<unsigned char>(log[16]) << 24U | static_cast<unsigned char>(log[17]) << 16U |
+        static_cast<unsigned char>(log[18]) << 8U | static_cast<unsigned char>(log[19]);
+    Sql(
+        fmt::format("PRAGMA user_version = {}; {}; INSERT INTO entries VALUES ('save', 'SaveData', "
+                    "'fresh')",
+                    static_cast<int32_t>(mark), kCreateEntries));
+    std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), "fresh");
+    EXPECT_FALSE(Shared<Database>().TakeSalvage());
+    EXPECT_EQ(Shared<Preferences>().GetString("late", "none"), "none");
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "core/events/event_manager.h"
 #include "data/game_data_manager.h"
+#include "data/save/save_file.h"
 #include "engine/content/resources.h"
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "support/play_test.h"
 
 namespace marrowfen {
@@ -88,6 +90,42 @@ TEST_F(StorePlayTest, ADamagedStoreGoesOnFromWhatStillReadsAndThePlayerIsToldOnc
         EXPECT_EQ(Data().GetMoney() == money, damaged.isSaveKept);
         Restart();
         EXPECT_FALSE(IsTold(kLossNotice)) << "once";
+    }
+}
+
+// The game goes on from less than it last wrote, and is closed before the campus shows.
+TEST_F(StorePlayTest, ALossIsToldAtTheNextStartWhenTheGameClosedBeforeSayingSo) {
+    struct Case {
+        const char* cause;
+        std::function<void()> damage;
+    };
+    const std::vector<Case> cases{
+        {"the store", [&] { DamagePageAt([](const std::string&) { return kPage; }); }},
+        {"the text",
+         [&] {
+             Launch();
+             Shared<SaveStore>().Write(SaveFile::kKey, "{}");
+             Kill();
+         }},
+    };
+    for (const Case& lossy : cases) {
+        SCOPED_TRACE(lossy.cause);
+        Start(Staging::SaveWithoutTutorial());
+        Data().SaveGame();
+        Data().SaveGame();
+        Kill();
+        options.save.reset();
+        lossy.damage();
+        Launch();
+        Run(1);
+        EXPECT_FALSE(Observe::IsLoaded());
+        Kill();
+
+        Start();
+        EXPECT_TRUE(IsTold(kLossNotice));
+        Restart();
+        EXPECT_FALSE(IsTold(kLossNotice)) << "once";
+        Kill();
     }
 }
 

@@ -6,9 +6,12 @@
 #include "core/constants/ui_const.h"
 #include "core/events/event_manager.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/database.h"
 
 namespace marrowfen::PlayerNotices {
 namespace {
+
+constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
 
 struct State {
     bool isOpen = false;
@@ -30,9 +33,22 @@ void Tell(std::string text) {
     }
 }
 
+void TellOfLoss() {
+    if (Shared<State>().isOpen) {
+        Show(kLossNotice);
+    } else {
+        Shared<Database>().SetUntoldLoss(true);
+    }
+}
+
 void Open() {
     State& state = Shared<State>();
     state.isOpen = true;
+    Database& store = Shared<Database>();
+    const bool isLossUntold = store.HasUntoldLoss();
+    if (isLossUntold) {
+        state.held.insert(state.held.begin(), kLossNotice);
+    }
     // The pop-up shows one text at a time.
     std::string joined;
     for (const std::string& text : std::exchange(state.held, {})) {
@@ -40,6 +56,9 @@ void Open() {
     }
     if (!joined.empty()) {
         Show(joined);
+    }
+    if (isLossUntold) {
+        store.SetUntoldLoss(false);
     }
 }
 

@@ -7,6 +7,9 @@
 namespace marrowfen::PlayerNotices {
 
 void Tell(std::string text);
+// Some of the player's progress is gone. Kept in the store until it has been shown, so that a game
+// closed before it could say so says it at the next start; told once however often it comes.
+void TellOfLoss();
 // The campus shows: what is held is shown, and later ones at once. Called once a run.
 void Open();
 

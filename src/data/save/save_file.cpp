@@ -51,37 +51,36 @@ SaveFile::Loaded SaveFile::Load() {
     if (!stored && !Store().Read(kPreviousKey)) {
         return {std::move(initial)};
     }
-    if (std::optional<SaveData> save = stored ? TryRead(kKey, *stored, initial) : std::nullopt) {
-        // One without a campus has been replaced as a whole.
-        return {
-            .save = std::move(*save), .isStored = true, .isSubstitute = _lastGoodText != *stored};
+    if (std::optional<Read> read = stored ? TryRead(kKey, *stored, initial) : std::nullopt) {
+        return {.save = std::move(read->save), .isStored = true, .isLoss = read->isRepairLoss};
     }
     if (const std::optional<std::string> previous = Store().Read(kPreviousKey)) {
-        if (std::optional<SaveData> save = TryRead(kPreviousKey, *previous, initial)) {
+        if (std::optional<Read> read = TryRead(kPreviousKey, *previous, initial)) {
             Log::Warning("going on from the previous good save");
-            return {.save = std::move(*save), .isSubstitute = true};
+            return {.save = std::move(read->save), .isSubstitute = true, .isLoss = true};
         }
     }
     Log::Warning("going on from the initial save");
-    return {.save = std::move(initial), .isSubstitute = true};
+    return {.save = std::move(initial), .isSubstitute = true, .isLoss = true};
 }
 
-std::optional<SaveData> SaveFile::TryRead(const char* key, const std::string& text,
-                                          const SaveData& initial) {
+std::optional<SaveFile::Read> SaveFile::TryRead(const char* key, const std::string& text,
+                                                const SaveData& initial) {
     try {
         SaveData save = SaveFromJson(Json::Parse(text));
+        // It reads, but the repair would rebuild it from the initial save: as good as unreadable.
         if (save.maps.empty()) {
-            // It reads well enough, but is about to be replaced as a whole.
             Log::Warning("{} has no campus; it is kept as {}", key, KeepAside(text));
-            return initial;
+            return std::nullopt;
         }
-        if (const Losses losses = freshSaveData(save, initial); !losses.empty()) {
+        const Losses losses = freshSaveData(save, initial);
+        if (!losses.empty()) {
             // The repaired save replaces this text at the next write.
             Log::Warning("{} lost {} in its repair; it is kept as {}", key, losses.Text(),
                          KeepAside(text));
         }
         _lastGoodText = text;
-        return save;
+        return Read{.save = std::move(save), .isRepairLoss = !losses.empty()};
     } catch (const std::exception& error) {
         Log::Warning("{} cannot be read ({}); it is kept as {}", key, error.what(),
                      KeepAside(text));

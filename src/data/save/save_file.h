@@ -23,6 +23,8 @@ public:
         bool isStored = false;
         // What was under kKey has been kept aside, and this document stands in for it.
         bool isSubstitute = false;
+        // It is not all that the game last wrote, and the player is to be told.
+        bool isLoss = false;
     };
 
     // The stored save, repaired; failing that the previous one; failing that the initial save.
@@ -33,8 +35,13 @@ public:
     void Erase();
 
 private:
-    std::optional<SaveData> TryRead(const char* key, const std::string& text,
-                                    const SaveData& initial);
+    struct Read {
+        SaveData save;
+        bool isRepairLoss = false;
+    };
+
+    // None when it cannot be played on; it is then kept aside.
+    std::optional<Read> TryRead(const char* key, const std::string& text, const SaveData& initial);
 
     std::string _lastGoodText;
 };

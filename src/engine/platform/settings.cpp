@@ -4,20 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/scene/runtime.h"
 
 namespace marrowfen {
 namespace {
 
-constexpr size_t kReadChunk = 16 * 1024;
 constexpr std::string_view kNotPlain = "it is not a plain file";
 
 std::optional<std::string> Ignored(const std::string& path, std::string_view reason) {
@@ -25,55 +23,32 @@ std::optional<std::string> Ignored(const std::string& path, std::string_view rea
     return std::nullopt;
 }
 
-std::optional<std::string> Unreadable(const std::string& path) {
-    const std::string reason = std::error_code(errno, std::generic_category()).message();
+std::optional<std::string> Unreadable(const std::string& path, std::string_view reason) {
     return Ignored(path, fmt::format("it cannot be read ({})", reason));
 }
-
-// Closes the descriptor however the reading ends.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(_descriptor); }
-
-    int Descriptor() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
 
 // Only a plain file is opened, and without waiting, so that a pipe or a device in its place cannot
 // hold the start. None, and one warning, when anything else is there; none alone when nothing is.
 std::optional<std::string> ReadPlainFile(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT ? std::nullopt : Unreadable(path);
+        return errno == ENOENT ? std::nullopt : Unreadable(path, SystemError());
     }
     if (!S_ISREG(status.st_mode)) {
         return Ignored(path, kNotPlain);
     }
     // Checked again once open, since something else may have taken its place meanwhile.
     const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Descriptor() < 0 || fstat(file.Descriptor(), &status) != 0) {
-        return Unreadable(path);
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
+        return Unreadable(path, SystemError());
     }
     if (!S_ISREG(status.st_mode)) {
         return Ignored(path, kNotPlain);
     }
-    std::string text;
-    std::array<char, kReadChunk> chunk{};
-    for (;;) {
-        const ssize_t count = read(file.Descriptor(), chunk.data(), chunk.size());
-        if (count == 0) {
-            return text;
-        }
-        if (count > 0) {
-            text.append(chunk.data(), static_cast<size_t>(count));
-        } else if (errno != EINTR) {
-            return Unreadable(path);
-        }
+    try {
+        return ReadAll(file, path);
+    } catch (const Failure& error) {
+        return Ignored(path, error.what());
     }
 }
 

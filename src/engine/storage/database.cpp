@@ -1,7 +1,10 @@
 #include "engine/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -29,13 +32,20 @@ std::string_view TroubleOf(int errorCode) {
 Database::Database() : _connection(nullptr, sqlite3_close) {
     const std::string& folder = Runtime::Current().Options().profileDir;
     if (folder.empty()) {
-        Open(":memory:");
+        Connect(":memory:");
+        Execute(kCreateEntries);
         return;
     }
+    // An absolute path, so that no folder's name is taken for a URI.
+    std::filesystem::path path;
     try {
-        // An absolute path, so that no folder's name is taken for a URI.
-        const std::filesystem::path path = std::filesystem::absolute(folder);
+        path = std::filesystem::absolute(folder);
         std::filesystem::create_directories(path);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Fail("the profile {} cannot be written ({})", folder, error.code().message());
+    }
+    Lock(path);
+    try {
         Open(path / kFileName);
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
@@ -45,16 +55,28 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     }
 }
 
-void Database::Open(const std::string& file) {
+void Database::Lock(const std::filesystem::path& folder) {
+    _lock = OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!_lock.IsOpen()) {
+        const std::string reason = SystemError();
+        Fail("the profile {} cannot be written ({})", folder.string(), reason);
+    }
+    if (flock(_lock.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        const bool isTaken = errno == EWOULDBLOCK;
+        const std::string reason = SystemError();
+        Fail("the profile {} {} ({})", folder.string(),
+             isTaken ? TroubleOf(SQLITE_BUSY) : "cannot be written", reason);
+    }
+}
+
+void Database::Open(const std::filesystem::path& file) {
+    ClearUpAfterSalvage(file);
     Connect(file);
     // Locked and checked before anything is written, so that a damaged file is copied as it was.
-    Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
-    if (file != ":memory:") {
-        if (std::optional<std::string> damage = DamageOf(_connection.get())) {
-            _salvage = SalvageStore(_connection, file, std::move(*damage));
-            Connect(file);
-            Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
-        }
+    if (std::optional<std::string> damage = BeginAndCheck(_connection.get())) {
+        _salvage = SalvageStore(_connection, file, std::move(*damage));
+        Connect(file);
+        Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
     }
     Execute("COMMIT");
     Execute(
@@ -65,7 +87,7 @@ void Database::Open(const std::string& file) {
     Execute("COMMIT");
 }
 
-void Database::Connect(const std::string& file) {
+void Database::Connect(const std::filesystem::path& file) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
@@ -113,6 +135,17 @@ void Database::WriteUnwritten() {
     }
     Execute("COMMIT");
     _unwritten.clear();
+}
+
+bool Database::HasUntoldLoss() const {
+    return Get(kNoticeSection, kLossKey) == kUntold;
+}
+
+void Database::SetUntoldLoss(bool isUntold) {
+    // An empty text stands for none, so that clearing is a write like any other.
+    if (HasUntoldLoss() != isUntold) {
+        Put(kNoticeSection, kLossKey, isUntold ? kUntold : "");
+    }
 }
 
 void Database::LimitSize(int bytes) {

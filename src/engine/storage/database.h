@@ -3,6 +3,7 @@
 // ends. Without a profile folder it lives in memory.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/files.h"
+
 struct sqlite3;
 
 namespace marrowfen {
@@ -18,6 +21,10 @@ namespace marrowfen {
 class Database {
 public:
     static constexpr std::string_view kFileName = "marrowfen.db";
+    // Where the store keeps, with the entries, that the player is yet to be told of a loss.
+    static constexpr std::string_view kNoticeSection = "notice";
+    static constexpr std::string_view kLossKey = "loss";
+    static constexpr std::string_view kUntold = "1";
 
     // What became of a damaged store, which opening replaced with a fresh one.
     struct Salvage {
@@ -36,8 +43,7 @@ public:
     };
 
     // Fails, in words for the player, when the profile is in use, unwritable, or no store at all.
-    // One that opens but is damaged is copied aside, and what can still be read of it goes into a
-    // fresh one.
+    // One that is damaged is copied aside, and what can still be read of it goes into a fresh one.
     Database();
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -51,14 +57,23 @@ public:
     // Once, after opening a damaged store.
     std::optional<Salvage> TakeSalvage() { return std::exchange(_salvage, std::nullopt); }
 
+    // Whether some of what the player had is gone and they have not been told yet. It stays so
+    // from one run to the next until it is cleared, once they have been told.
+    bool HasUntoldLoss() const;
+    void SetUntoldLoss(bool isUntold);
+
 private:
     using Place = std::pair<std::string, std::string>;
 
-    void Open(const std::string& file);
-    void Connect(const std::string& file);
+    void Lock(const std::filesystem::path& folder);
+    void Open(const std::filesystem::path& file);
+    void Connect(const std::filesystem::path& file);
     void Execute(const std::string& sql);
     void WriteUnwritten();
 
+    // The profile folder's own lock, held from before the store is first read until the runtime
+    // ends, since a salvage replaces the file that SQLite's lock is on.
+    OpenFile _lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::map<Place, std::string> _unwritten;
     std::optional<Salvage> _salvage;

@@ -1,18 +1,21 @@
 #include "engine/storage/salvage.h"
 
-#include <fcntl.h>
 #include <fmt/ranges.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <array>
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
+#include <system_error>
 #include <utility>
 
+#include "engine/base/files.h"
 #include "engine/base/text_util.h"
 #include "engine/storage/statement.h"
+#include "engine/storage/store_pages.h"
 
 namespace marrowfen {
 namespace {
@@ -21,163 +24,292 @@ namespace fs = std::filesystem;
 using Place = std::pair<std::string, std::string>;
 
 constexpr const char* kHealthyColumns = "section:1 key:2 value:0 ";
+constexpr std::string_view kStoreHeader{"SQLite format 3\0", 16};
+constexpr std::string_view kLogSuffix = "-wal";
+constexpr std::string_view kJournalSuffix = "-journal";
+
+// Where the store's header says which kind of journal it keeps, and what its owner may note.
+constexpr size_t kFormatAt = 18;
+constexpr char kRollbackFormat = 1;
+constexpr size_t kUserVersionAt = 60;
+constexpr size_t kStoreHeaderBytes = 100;
+// A log's first word, in either byte order, and the first of its salts, which each log draws anew.
+constexpr std::array<uint32_t, 2> kLogMagic{0x377f0682, 0x377f0683};
+constexpr size_t kLogSaltAt = 16;
+constexpr size_t kLogHeaderBytes = 32;
 
 struct Remains {
     std::map<Place, std::string> rows;
-    // Named by the key index, but their values are on damaged pages.
+    // Named by the table or its key index, but not readable whole.
     std::set<Place> unreadable;
     bool isIncomplete = false;
 };
 
-// Through SQLite's own handle: opening and closing the file some other way would end its lock.
-sqlite3_file* HandleOf(sqlite3* connection, int which) {
-    sqlite3_file* file = nullptr;
-    sqlite3_file_control(connection, "main", which, static_cast<void*>(&file));
-    return file && file->pMethods ? file : nullptr;
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) {
+        value = value << 8U | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
 }
 
-std::string WholeFile(sqlite3_file* file) {
+// What tells this log from any other: its first salt. None for a log that never began.
+std::optional<uint32_t> MarkOfLog(std::string_view log) {
+    if (log.size() < kLogHeaderBytes ||
+        std::ranges::find(kLogMagic, BigEndianAt(log, 0)) == kLogMagic.end()) {
+        return std::nullopt;
+    }
+    const uint32_t salt = BigEndianAt(log, kLogSaltAt);
+    return salt != 0 ? std::optional(salt) : std::nullopt;
+}
+
+// Its first bytes, as many as there are up to `count`.
+std::string HeadOf(const fs::path& path, size_t count) {
+    std::string bytes(count, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return bytes;
+}
+
+fs::path LogOf(const fs::path& file) {
+    return file.string() + std::string(kLogSuffix);
+}
+
+// Through SQLite's own handle: opening and closing the file some other way would end its lock.
+sqlite3_file* HandleOf(sqlite3* connection) {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file));
+    if (!file || !file->pMethods) {
+        Fail("it cannot be read");
+    }
+    return file;
+}
+
+std::string BytesOf(sqlite3* connection, std::optional<sqlite3_int64> count = std::nullopt) {
+    sqlite3_file* file = HandleOf(connection);
     sqlite3_int64 size = 0;
     if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
         Fail("its size cannot be read");
     }
-    std::string bytes(static_cast<size_t>(size), '\0');
-    if (size > 0 &&
-        file->pMethods->xRead(file, bytes.data(), static_cast<int>(size), 0) != SQLITE_OK) {
+    std::string bytes(static_cast<size_t>(std::min(size, count.value_or(size))), '\0');
+    if (!bytes.empty() &&
+        file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), 0) != SQLITE_OK) {
         Fail("it cannot be read whole");
     }
     return bytes;
 }
 
-void CheckCall(bool isDone, const fs::path& path) {
-    if (!isDone) {
-        Fail("{} cannot be written ({})", path.filename().string(), std::strerror(errno));
-    }
+bool IsTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-// Never over another file, and on the disk when it returns.
-void WriteNewFile(const fs::path& path, const std::string& bytes) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    CheckCall(descriptor >= 0, path);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            close(descriptor);
-            CheckCall(false, path);
-        }
-        done += static_cast<size_t>(written);
-    }
-    const bool isSynced = fsync(descriptor) == 0;
-    close(descriptor);
-    CheckCall(isSynced, path);
+// A plain file with these very bytes; a link or anything else is never taken for one.
+bool Holds(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular &&
+           fs::file_size(path, error) == bytes.size() && TryReadFile(path) == bytes;
 }
 
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
+// Hidden files, written whole before any takes a copy's name, so that a failure leaves none.
+class Written {
+public:
+    Written(const fs::path& file, std::string_view bytes) : _path(WriteHiddenFile(file, bytes)) {}
+    Written(const Written&) = delete;
+    Written& operator=(const Written&) = delete;
+    ~Written() {
+        std::error_code ignored;
+        fs::remove(_path, ignored);
     }
-}
 
-// The store and its write-ahead log, which may hold committed entries, under the first number that
-// no earlier copy has taken. The log's copy is named so that SQLite reads it with the copy.
-fs::path CopyAside(sqlite3* connection, const fs::path& file) {
-    sqlite3_file* store = HandleOf(connection, SQLITE_FCNTL_FILE_POINTER);
-    if (!store) {
-        Fail("it cannot be read");
+    bool PlaceAs(const fs::path& name) const { return PlaceNewFile(_path, name); }
+
+private:
+    fs::path _path;
+};
+
+// The store and its write-ahead log, which may hold committed entries, under the first number
+// that nothing else has taken, or where an earlier start already copied these very bytes. The
+// log's copy is named so that SQLite reads it with the copy.
+fs::path CopyAside(const fs::path& file, std::string_view bytes, std::string_view log) {
+    const Written store(file, bytes);
+    std::optional<Written> logCopy;
+    if (!log.empty()) {
+        logCopy.emplace(file, log);
     }
-    const std::string bytes = WholeFile(store);
-    sqlite3_file* log = HandleOf(connection, SQLITE_FCNTL_JOURNAL_POINTER);
-    const std::string logBytes = log ? WholeFile(log) : std::string();
     for (int number = 1;; ++number) {
-        fs::path copy = file.parent_path() / fmt::format("{}.damaged-{}{}", file.stem().string(),
-                                                         number, file.extension().string());
-        const fs::path logCopy = copy.string() + "-wal";
-        if (fs::exists(copy) || fs::exists(logCopy)) {
+        const fs::path copy =
+            file.parent_path() /
+            fmt::format("{}.damaged-{}{}", file.stem().string(), number, file.extension().string());
+        const fs::path copyLog = LogOf(copy);
+        const bool isLogThere = !log.empty() && Holds(copyLog, log);
+        if (IsTaken(copy)) {
+            if (Holds(copy, bytes) && (log.empty() ? !IsTaken(copyLog) : isLogThere)) {
+                return copy;
+            }
             continue;
         }
-        WriteNewFile(copy, bytes);
-        if (!logBytes.empty()) {
-            WriteNewFile(logCopy, logBytes);
+        // The log first, so that a copy is never seen without it; one cut off before its store
+        // is completed by the next start.
+        if (IsTaken(copyLog) && !isLogThere) {
+            continue;
         }
+        if (logCopy && !isLogThere && !logCopy->PlaceAs(copyLog)) {
+            continue;
+        }
+        if (!store.PlaceAs(copy)) {
+            continue;
+        }
+        SyncFolder(file.parent_path());
         return copy;
     }
 }
 
-// Rows from either end of the table up to the damage, and through the key index whatever lies
-// between. A step that meets the damage only ends that pass.
-Remains ReadWhatRemains(sqlite3* connection) {
-    Remains remains;
-    bool isTableWhole = false;
-    for (const char* sql : {"SELECT section, key, value FROM entries ORDER BY rowid",
-                            "SELECT section, key, value FROM entries ORDER BY rowid DESC"}) {
-        try {
-            Statement scan(connection, sql);
-            while (scan.Run()) {
-                if (!scan.IsNull(2)) {
-                    remains.rows.emplace(Place(scan.Column(0), scan.Column(1)), scan.Column(2));
-                }
-            }
-            isTableWhole = true;
-        } catch (const Failure&) {
-        }
+std::optional<std::string> ColumnsOf(sqlite3* connection) {
+    std::string columns;
+    Statement table(connection, "SELECT name, pk FROM pragma_table_info('entries')");
+    while (table.Run()) {
+        columns += fmt::format("{}:{} ", table.Column(0), table.Column(1));
     }
-    // The table is what counts; its index may itself be damaged.
-    if (isTableWhole) {
-        return remains;
-    }
-    std::vector<Place> named;
-    bool isIndexWhole = false;
-    try {
-        Statement index(connection, "SELECT section, key FROM entries ORDER BY section, key");
-        while (index.Run()) {
-            named.emplace_back(index.Column(0), index.Column(1));
-        }
-        isIndexWhole = true;
-    } catch (const Failure&) {
-    }
-    for (const Place& place : named) {
-        if (remains.rows.contains(place)) {
-            continue;
-        }
-        try {
-            Statement one(connection, "SELECT value FROM entries WHERE section = ? AND key = ?",
-                          {place.first, place.second});
-            if (one.Run() && !one.IsNull(0)) {
-                remains.rows.emplace(place, one.Column(0));
-                continue;
-            }
-        } catch (const Failure&) {
-        }
-        remains.unreadable.insert(place);
-    }
-    remains.isIncomplete = !isIndexWhole;
-    return remains;
+    // A store with no such table yet is merely new.
+    return columns.empty() ? std::nullopt : std::optional(columns);
 }
 
-// In the rollback journal's mode, so that it is one file once closed.
-void WriteFreshStore(const fs::path& path, const std::map<Place, std::string>& rows) {
-    fs::remove(path);
-    fs::remove(path.string() + "-journal");
-    sqlite3* raw = nullptr;
-    const int result = sqlite3_open(path.c_str(), &raw);
-    const Connection fresh(raw, sqlite3_close);
-    if (result != SQLITE_OK) {
-        Fail("a fresh store cannot be made ({})", sqlite3_errstr(result));
+// A table of some other shape is read by its columns' names; its pages hold nothing of ours.
+bool IsForeignTable(sqlite3* connection) {
+    try {
+        const std::optional<std::string> columns = ColumnsOf(connection);
+        return columns && *columns != kHealthyColumns;
+    } catch (const Failure&) {
+        return false;
     }
-    Execute(fresh.get(), "PRAGMA synchronous = FULL; BEGIN;");
-    Execute(fresh.get(), kCreateEntries);
-    for (const auto& [place, value] : rows) {
-        Statement(fresh.get(), "INSERT INTO entries VALUES (?, ?, ?)",
-                  {place.first, place.second, value})
-            .Run();
+}
+
+// Runs a statement to its end or to the damage, whichever comes first. False at the damage.
+template <class Row>
+bool ReadRows(sqlite3* connection, const char* sql, std::initializer_list<std::string_view> values,
+              Row&& row) {
+    try {
+        Statement statement(connection, sql, values);
+        while (statement.Run()) {
+            row(statement);
+        }
+        return true;
+    } catch (const Failure&) {
+        return false;
     }
-    Execute(fresh.get(), "COMMIT");
+}
+
+// What the damaged store holds, and what it names: a place named only by the key index, whose row
+// is read under another key, is a spoilt key and not a lost entry.
+class Gathered {
+public:
+    void Keep(int64_t rowid, Place place, std::string value) {
+        Name(place, rowid);
+        if (_rows.emplace(std::move(place), std::move(value)).second) {
+            _keptRowids.insert(rowid);
+        }
+    }
+    void Name(const Place& place, int64_t rowid) { _named[place].insert(rowid); }
+    bool IsKept(const Place& place) const { return _rows.contains(place); }
+    bool IsKept(int64_t rowid) const { return _keptRowids.contains(rowid); }
+
+    const std::map<Place, std::string>& Rows() const { return _rows; }
+    std::set<Place> Lost() const {
+        std::set<Place> lost;
+        for (const auto& [place, rowids] : _named) {
+            if (!IsKept(place) &&
+                std::ranges::none_of(rowids, [this](int64_t rowid) { return IsKept(rowid); })) {
+                lost.insert(place);
+            }
+        }
+        return lost;
+    }
+
+private:
+    std::map<Place, std::string> _rows;
+    std::set<int64_t> _keptRowids;
+    std::map<Place, std::set<int64_t>> _named;
+};
+
+// Rows from either end of the table up to the damage, then those that its key index names, read
+// from the table itself, then whatever the pages hold that SQLite could not reach.
+Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string_view log) {
+    Gathered gathered;
+    const auto keep = [&gathered](const Statement& row) {
+        Place place(row.Column(1), row.Column(2));
+        if (row.IsNull(3)) {
+            gathered.Name(place, row.Integer(0));
+        } else {
+            gathered.Keep(row.Integer(0), std::move(place), row.Column(3));
+        }
+    };
+    for (const char* sql : {"SELECT rowid, section, key, value FROM entries ORDER BY rowid",
+                            "SELECT rowid, section, key, value FROM entries ORDER BY rowid DESC"}) {
+        ReadRows(connection, sql, {}, keep);
+    }
+    std::vector<std::pair<Place, int64_t>> indexed;
+    const bool isIndexWhole =
+        ReadRows(connection, "SELECT section, key, rowid FROM entries ORDER BY section, key", {},
+                 [&](const Statement& row) {
+                     indexed.emplace_back(Place(row.Column(0), row.Column(1)), row.Integer(2));
+                 });
+    for (const auto& [place, rowid] : indexed) {
+        gathered.Name(place, rowid);
+        if (!gathered.IsKept(place) && !gathered.IsKept(rowid)) {
+            // From the table, which the index may disagree with.
+            const std::string id = std::to_string(rowid);
+            ReadRows(connection,
+                     "SELECT rowid, section, key, value FROM entries NOT INDEXED"
+                     "    WHERE rowid = CAST(? AS INTEGER)",
+                     {id}, keep);
+        }
+    }
+    if (!IsForeignTable(connection)) {
+        for (StorePages::Row& row : ReadStorePages(bytes, log).rows) {
+            gathered.Keep(row.rowid, Place(std::move(row.section), std::move(row.key)),
+                          std::move(row.value));
+        }
+    }
+    return {.rows = gathered.Rows(), .unreadable = gathered.Lost(), .isIncomplete = !isIndexWhole};
+}
+
+// In the rollback journal's mode, so that it is one file once closed. It bears the damaged log's
+// mark, by which the next start knows that log for a leftover should it still be there.
+fs::path WriteFreshStore(const fs::path& file, const std::map<Place, std::string>& rows,
+                         bool hasLoss, std::optional<uint32_t> logMark) {
+    // An empty file, which SQLite takes for a new store.
+    const fs::path path = WriteHiddenFile(file, "");
+    try {
+        sqlite3* raw = nullptr;
+        const int result = sqlite3_open(path.c_str(), &raw);
+        const Connection fresh(raw, sqlite3_close);
+        if (result != SQLITE_OK) {
+            Fail("a fresh store cannot be made ({})", sqlite3_errstr(result));
+        }
+        Execute(fresh.get(), "PRAGMA synchronous = FULL; BEGIN;");
+        Execute(fresh.get(), kCreateEntries);
+        for (const auto& [place, value] : rows) {
+            Statement(fresh.get(), "INSERT INTO entries VALUES (?, ?, ?)",
+                      {place.first, place.second, value})
+                .Run();
+        }
+        if (hasLoss) {
+            Statement(fresh.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)",
+                      {Database::kNoticeSection, Database::kLossKey, Database::kUntold})
+                .Run();
+        }
+        const auto mark = static_cast<int32_t>(logMark.value_or(0));
+        Execute(fresh.get(), fmt::format("PRAGMA user_version = {}", mark).c_str());
+        Execute(fresh.get(), "COMMIT");
+    } catch (const Failure&) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        fs::remove(path.string() + std::string(kJournalSuffix), ignored);
+        throw;
+    }
+    return path;
 }
 
 std::string Listed(const std::vector<std::string>& places) {
@@ -196,21 +328,53 @@ std::string OneLine(std::string verdict) {
 
 }  // namespace
 
-std::optional<std::string> DamageOf(sqlite3* connection) {
+void ClearUpAfterSalvage(const fs::path& file) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        std::string name = entry.path().filename().string();
+        if (name.ends_with(kJournalSuffix)) {
+            name.resize(name.size() - kJournalSuffix.size());
+        }
+        if (IsHiddenFileOf(name, file)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+    // A fresh store is in the rollback journal's mode until it is first opened, and bears the mark
+    // of the damaged store's log, which SQLite would otherwise read into it.
+    const std::string header = HeadOf(file, kStoreHeaderBytes);
+    const std::optional<uint32_t> mark = MarkOfLog(HeadOf(LogOf(file), kLogHeaderBytes));
+    if (header.size() < kStoreHeaderBytes || !mark) {
+        return;
+    }
+    const bool isFresh =
+        header[kFormatAt] == kRollbackFormat && header[kFormatAt + 1] == kRollbackFormat;
+    if (isFresh && *mark == BigEndianAt(header, kUserVersionAt)) {
+        fs::remove(LogOf(file), error);
+        SyncFolder(file.parent_path());
+    }
+}
+
+std::optional<std::string> BeginAndCheck(sqlite3* connection) {
+    try {
+        Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+    } catch (const Failure& error) {
+        const int code = sqlite3_errcode(connection);
+        // A store cut short, or longer than its header says.
+        if (code == SQLITE_CORRUPT ||
+            (code == SQLITE_NOTADB && BytesOf(connection, kStoreHeader.size()) == kStoreHeader)) {
+            return error.what();
+        }
+        throw;
+    }
     try {
         // The whole check, since a quick one leaves indexes that disagree with their table.
         Statement check(connection, "PRAGMA integrity_check(1)");
         if (check.Run() && check.Column(0) != "ok") {
             return OneLine(check.Column(0));
         }
-        std::string columns;
-        Statement table(connection, "SELECT name, pk FROM pragma_table_info('entries')");
-        while (table.Run()) {
-            columns += fmt::format("{}:{} ", table.Column(0), table.Column(1));
-        }
-        // A store with no such table yet is merely new.
-        if (!columns.empty() && columns != kHealthyColumns) {
-            return fmt::format("its table has the columns {}", Trimmed(columns));
+        if (const std::optional<std::string> columns = ColumnsOf(connection);
+            columns && *columns != kHealthyColumns) {
+            return fmt::format("its table has the columns {}", Trimmed(*columns));
         }
         return std::nullopt;
     } catch (const Failure& error) {
@@ -223,24 +387,33 @@ std::optional<std::string> DamageOf(sqlite3* connection) {
 
 Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::string damage) {
     Database::Salvage salvage{.damage = std::move(damage)};
-    salvage.copy = CopyAside(damaged.get(), file).filename().string();
-    const Remains remains = ReadWhatRemains(damaged.get());
-    const fs::path fresh = file.string() + "-fresh";
-    WriteFreshStore(fresh, remains.rows);
-    // The damaged file stays as it was copied, and its log must not be read into the fresh one.
-    sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    damaged.reset();
-    fs::remove(file.string() + "-wal");
-    fs::rename(fresh, file);
-    SyncFolder(file.parent_path());
-
-    for (const auto& [place, value] : remains.rows) {
-        salvage.kept.push_back(place.first + "/" + place.second);
-    }
+    const std::string bytes = BytesOf(damaged.get());
+    // SQLite reads no lock of the log's own, so it may be read as any file.
+    const std::string log = TryReadFile(LogOf(file)).value_or("");
+    salvage.copy = CopyAside(file, bytes, log).filename().string();
+    const Remains remains = ReadWhatRemains(damaged.get(), bytes, log);
+    salvage.isIncomplete = remains.isIncomplete;
     for (const Place& place : remains.unreadable) {
         salvage.lost.push_back(place.first + "/" + place.second);
     }
-    salvage.isIncomplete = remains.isIncomplete;
+    for (const auto& [place, value] : remains.rows) {
+        salvage.kept.push_back(place.first + "/" + place.second);
+    }
+    const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), MarkOfLog(log));
+
+    // The damaged file stays as it was copied, and its log must not be read into the fresh one.
+    sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    damaged.reset();
+    if (std::rename(fresh.c_str(), file.c_str()) != 0) {
+        const std::string reason = SystemError();
+        std::error_code ignored;
+        fs::remove(fresh, ignored);
+        Fail("a fresh store cannot take its place ({})", reason);
+    }
+    SyncFolder(file.parent_path());
+    // Until it is gone, the fresh store's mark tells the next start to take it away.
+    std::error_code ignored;
+    fs::remove(LogOf(file), ignored);
     return salvage;
 }
 

@@ -1,5 +1,7 @@
-// What opening does with a store that SQLite opens but that is damaged: the file is copied aside
-// as it is, and each entry that can still be read goes into a fresh file in its place.
+// What opening does with a damaged store: the file is copied aside as it is, and each entry that
+// can still be read goes into a fresh file in its place. At no moment does the store's place hold
+// neither the damaged file with its log nor the whole fresh store, and the profile stays locked
+// throughout, so a kill at any step loses nothing and the next start takes up where it stopped.
 #pragma once
 
 #include <filesystem>
@@ -18,9 +20,14 @@ inline constexpr const char* kCreateEntries =
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-// What is wrong with the store, inside the connection's open transaction; nothing when it is whole.
-// Throws for a file that is no store at all.
-std::optional<std::string> DamageOf(sqlite3* connection);
+// Before the store is opened: takes away what a salvage that was cut off left behind, its hidden
+// files and the damaged file's log beside the fresh store that replaced it.
+void ClearUpAfterSalvage(const std::filesystem::path& file);
+
+// Locks the store and begins its first transaction, then says what is wrong with it; nothing when
+// it is whole. A store that SQLite cannot even begin on is damaged too, as long as it has a
+// store's header. Throws for a file that is no store at all, or that cannot be used.
+std::optional<std::string> BeginAndCheck(sqlite3* connection);
 
 // Closes the damaged connection, and leaves a fresh store at `file` for the caller to open.
 Database::Salvage SalvageStore(Connection& damaged, const std::filesystem::path& file,

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ public:
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, index));
         return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, index)) : std::string();
     }
+    int64_t Integer(int index) const { return sqlite3_column_int64(_statement, index); }
     bool IsNull(int index) const { return sqlite3_column_type(_statement, index) == SQLITE_NULL; }
 
 private:
