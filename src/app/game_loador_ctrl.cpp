@@ -30,7 +30,7 @@ MARROWFEN_COMPONENT(GameLoadorCtrl);
 
 void GameLoadorCtrl::OnFirstFrame() {
     _bar->SetValueAtOnce(kStartShare);
-    Start(RefuseWhenLoadingStalls([this] { return _bar->Value(); }));
+    Start(RefuseWhenLoadingStalls(_loadingStart, [this] { return _bar->Value(); }));
     Start(OnProgress());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/loading/loading_watch.h"
 
 namespace marrowfen {
 
@@ -17,6 +18,8 @@ private:
     Routine OnProgress();
 
     Ref<ProgressBar> _bar;
+    // Taken as its scene is built, before any of the scene's creation steps can fail.
+    LoadingStart _loadingStart;
 };
 
 }  // namespace marrowfen

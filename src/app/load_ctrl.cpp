@@ -46,7 +46,7 @@ void LoadCtrl::OnCreate() {
 }
 
 void LoadCtrl::OnFirstFrame() {
-    Start(RefuseWhenLoadingStalls([this] { return _bar->Value(); }));
+    Start(RefuseWhenLoadingStalls(_loadingStart, [this] { return _bar->Value(); }));
     Log::Info("loading PostStart");
     NetworkManager& network = NetworkManager::GetInstance();
     network.PostStart();

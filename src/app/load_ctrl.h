@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/loading/loading_tips.h"
+#include "ui/loading/loading_watch.h"
 
 namespace marrowfen {
 
@@ -19,6 +20,8 @@ private:
 
     Ref<Text> version;
     Ref<ProgressBar> _bar;
+    // Taken as the boot scene is built, before any of its creation steps can fail.
+    LoadingStart _loadingStart;
 };
 
 }  // namespace marrowfen

@@ -1,8 +1,10 @@
 // marrowfen-drive as a script sees it.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "drive/commands.h"
 #include "engine/base/text_util.h"
@@ -109,6 +111,44 @@ TEST_F(DriverPlayTest, AShotNeverTouchesTheProfile) {
     }
     EXPECT_THAT(left, testing::UnorderedElementsAre("link", "link.png", "hard.png"))
         << "no temporary file is left";
+}
+
+TEST_F(DriverPlayTest, AShotGoesOnlyToANewPathOrOverAFile) {
+    Start(Staging::SaveWithoutTutorial());
+    const TempDir outside;
+    const fs::path beside(outside.Path());
+    ASSERT_EQ(mkfifo((beside / "fifo").c_str(), S_IRUSR | S_IWUSR), 0);
+    fs::create_directory(beside / "folder");
+    fs::create_symlink(beside / "fifo", beside / "fifo link");
+    std::ofstream(beside / "old.png") << "old";
+    fs::create_symlink(beside / "old.png", beside / "file link");
+
+    const struct {
+        const char* name;
+        bool drawn;
+    } targets[] = {{"fifo", false},   {"folder", false}, {"fifo link", false},
+                   {"new.png", true}, {"old.png", true}, {"file link", true}};
+    for (const auto& [name, drawn] : targets) {
+        const fs::path target = beside / name;
+        const Json answer = Execute(*driver, "shot " + target.string());
+        if (drawn) {
+            EXPECT_FALSE(answer.Find("error")) << name;
+            EXPECT_THAT(ReadFile(target), testing::StartsWith("\x89PNG")) << name;
+        } else {
+            EXPECT_EQ(answer.Dump(),
+                      R"({"error":"the picture can only go to a new path or over a file"})")
+                << name;
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(beside / "fifo")));
+    EXPECT_TRUE(fs::is_empty(beside / "folder"));
+    EXPECT_TRUE(fs::is_symlink(beside / "fifo link") && fs::is_symlink(beside / "file link"));
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(beside)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("fifo", "folder", "fifo link", "new.png",
+                                                    "old.png", "file link"));
 }
 
 TEST_F(DriverPlayTest, GesturesMoveTheViewAndAPauseHoldsTheClock) {

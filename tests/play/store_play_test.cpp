@@ -183,5 +183,31 @@ TEST_F(StorePlayTest, AFailureThatStallsLoadingRefusesTheRunInItsOwnWords) {
     EXPECT_TRUE(Runtime::Current().IsQuitRequested());
 }
 
+// A campus with none of its managers, so that loading it goes nowhere and fails at nothing.
+void ProvideStillCampus(MapID campus) {
+    Resources::Provide(fmt::format("Scenes/{}", ToInt(campus)), Json::Object());
+}
+
+TEST_F(StorePlayTest, AFailureEarlierInTheLoadingAlsoEndsItWhenItStalls) {
+    expectsFailures = true;
+    const auto failNow = [] { Guarded("a creation step", [] { Fail("an early trouble"); }); };
+    const std::string refusal =
+        "the game could not be loaded: a creation step failed: an early trouble";
+
+    options.map = ToInt(MapID::QingBei);
+    Launch();
+    ProvideStillCampus(MapID::QingBei);
+    failNow();
+    Run(30);
+    EXPECT_EQ(Runtime::Current().Refusal(), refusal) << "caught before the first frame";
+
+    Start(Staging::SaveWithoutTutorial());
+    ProvideStillCampus(MapID::ChuShi);
+    EventManager::OnShowChangeScene().BroadCastEvent(MapID::ChuShi);
+    failNow();
+    Run(30);
+    EXPECT_EQ(Runtime::Current().Refusal(), refusal) << "caught as the change was asked for";
+}
+
 }  // namespace
 }  // namespace marrowfen

@@ -112,12 +112,20 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
     }
 }
 
+// Only a plain file may give way to the picture: a device, a pipe or a folder serves others too.
+bool IsNewOrPlainFile(const fs::path& path) {
+    std::error_code unknown;
+    const fs::file_type type = fs::status(path, unknown).type();
+    return type == fs::file_type::not_found || type == fs::file_type::regular;
+}
+
 // Where the picture goes, with links and ".." resolved: never into the profile, where it could
-// take the place of the store.
+// take the place of the store, and never over a device, a pipe or a folder.
 std::string PictureFile(const std::string& file) {
     const fs::path target = fs::weakly_canonical(fs::absolute(file));
     const fs::path profile = fs::weakly_canonical(Runtime::Current().Options().profileDir);
     Require(!IsWithin(target, profile), "the picture cannot go inside the profile");
+    Require(IsNewOrPlainFile(target), "the picture can only go to a new path or over a file");
     return target.string();
 }
 

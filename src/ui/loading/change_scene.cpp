@@ -65,7 +65,7 @@ void ChangeScene::OnShowStart() {
 
 void ChangeScene::OnShowFinish() {
     ChangingText->SetText(TextManager::GetString(changingStr));
-    _watch = Start(RefuseWhenLoadingStalls([] { return Global::LoadProgress(1); }));
+    _watch = Start(RefuseWhenLoadingStalls(_loadingStart, [] { return Global::LoadProgress(1); }));
     Start(Change(_nextId));
     LoadTips();
 }

@@ -8,6 +8,7 @@
 #include "core/constants/ids.h"
 #include "engine/content/resources.h"
 #include "ui/loading/loading_tips.h"
+#include "ui/loading/loading_watch.h"
 
 namespace marrowfen {
 
@@ -18,8 +19,11 @@ class ChangeScene final : public LoadingTips {
 public:
     static void Describe(Fields<ChangeScene>& fields);
 
-    // Before the pop-up is shown.
-    void SetNextMap(MapID id) { _nextId = id; }
+    // Before the pop-up is shown, as the change is asked for: its loading begins here.
+    void SetNextMap(MapID id) {
+        _nextId = id;
+        _loadingStart = LoadingStart();
+    }
 
 private:
     void OnShowStart();
@@ -33,6 +37,7 @@ private:
     Ref<Image> MapIconImg;
     Ref<Text> MapName;
     MapID _nextId = MapID::Default;
+    LoadingStart _loadingStart;
     // The pop-up outlives the change, and the watch must not.
     RoutineHandle _watch;
 };

@@ -12,10 +12,11 @@ constexpr double kStallSeconds = 10;
 
 }  // namespace
 
-Routine RefuseWhenLoadingStalls(std::function<float()> progress) {
+LoadingStart::LoadingStart() : failuresBefore(Runtime::Current().FailureCount()) {}
+
+Routine RefuseWhenLoadingStalls(LoadingStart start, std::function<float()> progress) {
     Runtime& runtime = Runtime::Current();
-    const int failuresBefore = runtime.FailureCount();
-    while (runtime.FailureCount() == failuresBefore) {
+    while (runtime.FailureCount() == start.failuresBefore) {
         co_await RealSeconds(kPollSeconds);
     }
     const std::string failure = runtime.LastFailure();

@@ -8,8 +8,18 @@
 
 namespace marrowfen {
 
-// Once a failure has been caught, a loading that then goes no further for a while refuses the run,
-// in the failure's words. `progress` is anything that grows as loading goes on.
-Routine RefuseWhenLoadingStalls(std::function<float()> progress);
+// When a loading began, as the watch counts: made at the loading's earliest point, so that a
+// failure caught before the watch starts counts too.
+struct LoadingStart {
+    // Takes the failures caught so far.
+    LoadingStart();
+
+    int failuresBefore;
+};
+
+// Once a failure has been caught since the loading began, a loading that then goes no further for
+// a while refuses the run, in the failure's words. `progress` is anything that grows as loading
+// goes on.
+Routine RefuseWhenLoadingStalls(LoadingStart start, std::function<float()> progress);
 
 }  // namespace marrowfen
