@@ -1,10 +1,13 @@
 // Whatever the stored save or the server says, the game goes on.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ranges>
 
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
@@ -109,14 +112,27 @@ TEST_F(FuzzPlayTest, Saves) {
                rounds * kTextsPerRound, damaged, rounds);
 }
 
-// The store's file is damaged in its pages, and the game opens it.
+// The store's file and its log are damaged, and the game opens them. It knows every entry of the
+// store before the damage, and after each start checks each one: it is there with its value, or it
+// is counted lost and the player is to be told.
 class StorePagesPlayTest : public EnduranceTest {
 protected:
     // A value whose bytes were changed reads back as it now is, and may be logged as an error.
     StorePagesPlayTest() { expectsErrors = true; }
 
+    using Place = std::pair<std::string, std::string>;
+    using Entries = std::map<Place, std::string>;
+
+    struct Store {
+        std::string bytes;
+        std::string log;
+    };
+
     static constexpr int kPage = 4096;
     static constexpr int kActions = 20;
+    static constexpr size_t kLogHeader = 32;
+    static constexpr size_t kFrameHeader = 24;
+    static constexpr std::string_view kStoreHeader{"SQLite format 3\0", 16};
 
     std::string File(std::string_view name = Database::kFileName) const {
         return fmt::format("{}/{}", profile.Path(), name);
@@ -124,12 +140,64 @@ protected:
 
     static std::string Bytes(const std::string& file) { return TryReadFile(file).value_or(""); }
 
+    static void Write(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // Through SQLite, on a copy, so that the store itself is left as it is.
+    static Entries EntriesOf(const Store& store) {
+        const TempDir folder;
+        const std::string file = folder.Path() + "/copy.db";
+        Write(file, store.bytes);
+        if (!store.log.empty()) {
+            Write(file + "-wal", store.log);
+        }
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        Entries entries;
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT section, key, value FROM entries", -1, &select,
+                           nullptr);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const auto text = [select](int column) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, column));
+                return std::string(bytes ? bytes : "", sqlite3_column_bytes(select, column));
+            };
+            entries.emplace(Place(text(0), text(1)), text(2));
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(connection);
+        return entries;
+    }
+
+    // A played store, with some later writes still in its log, as a kill leaves it.
+    Store PlayedStore() {
+        Start(Staging::FullyBuiltSave());
+        Run(Amount(1, 6) * kGameHour);
+        Kill();
+        sqlite3* connection = nullptr;
+        sqlite3_open(File().c_str(), &connection);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (const char* sql :
+             {"UPDATE entries SET value = value || ' ' WHERE key = 'SaveData.previous'",
+              "INSERT OR REPLACE INTO entries VALUES ('preferences', 'late', 'in the log')",
+              "UPDATE entries SET value = value || '  ' WHERE key = 'SaveData'"}) {
+            EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(connection);
+        return {Bytes(File()), Bytes(File() + "-wal")};
+    }
+
     // Says what it did.
-    std::string Damage(std::string& bytes) {
+    std::string Damage(Store& store) {
+        if (!store.log.empty() && random.Range(0, 4) == 0) {
+            return "the log's " + DamageLog(store.log);
+        }
+        std::string& bytes = store.bytes;
         const int pages = static_cast<int>(bytes.size()) / kPage;
         const auto page = [&] { return static_cast<size_t>(random.Range(0, pages)) * kPage; };
         const size_t at = page();
-        switch (random.Range(0, 5)) {
+        switch (random.Range(0, 7)) {
             case 0: {
                 bytes.replace(at, kPage, kPage, '\0');
                 return fmt::format("page at {} zeroed", at);
@@ -142,13 +210,27 @@ protected:
                 return fmt::format("{} bytes of the page at {} changed", count, at);
             }
             case 2: {
-                bytes.resize(at);
-                return fmt::format("cut short at {}", at);
+                bytes.resize(random.Range(0, 2) == 0 ? at : random.Range(0, pages * kPage));
+                return fmt::format("cut short at {}", bytes.size());
             }
             case 3: {
                 const size_t from = page();
                 bytes.replace(at, kPage, bytes.substr(from, kPage));
                 return fmt::format("page at {} copied over the one at {}", from, at);
+            }
+            case 4: {
+                // A b-tree page's count of cells, one up or down; page 1's header follows the
+                // file's.
+                const size_t count = at + (at == 0 ? 100 : 0) + 3;
+                const int change = random.Range(0, 2) == 0 ? -1 : 1;
+                bytes[count + 1] = static_cast<char>(bytes[count + 1] + change);
+                return fmt::format("cell count of the page at {} changed by {}", at, change);
+            }
+            case 5: {
+                // Past the page's first word, which is where an overflow page names the next.
+                const size_t start = at + 4 + random.Range(0, kPage - 4);
+                bytes[start] = static_cast<char>(bytes[start] ^ (1 << random.Range(0, 8)));
+                return fmt::format("a bit of the page at {}, byte {}, flipped", at, start - at);
             }
             default: {
                 const size_t start = random.Range(0, static_cast<int>(bytes.size()));
@@ -161,26 +243,100 @@ protected:
         }
     }
 
-    // Refused and left alone, or opened, with a whole copy of it aside when it was damaged.
-    void Open(const std::string& bytes) {
+    std::string DamageLog(std::string& log) {
+        const size_t frame = kFrameHeader + kPage;
+        const int frames = static_cast<int>((log.size() - kLogHeader) / frame);
+        const size_t at = kLogHeader + static_cast<size_t>(random.Range(0, frames)) * frame;
+        switch (random.Range(0, 3)) {
+            case 0: {
+                log.resize(random.Range(0, static_cast<int>(log.size())));
+                return fmt::format("cut short at {}", log.size());
+            }
+            case 1: {
+                log.replace(at, frame, frame, '\0');
+                return fmt::format("frame at {} zeroed", at);
+            }
+            default: {
+                const size_t start = at + random.Range(0, static_cast<int>(frame));
+                log[start] = static_cast<char>(log[start] ^ (1 << random.Range(0, 8)));
+                return fmt::format("a bit of the frame at {}, byte {}, flipped", at, start - at);
+            }
+        }
+    }
+
+    // As many bytes as the damage changed, or cut off.
+    static size_t Changed(const Store& before, const Store& after) {
+        const auto changed = [](const std::string& one, const std::string& other) {
+            size_t count = std::max(one.size(), other.size()) - std::min(one.size(), other.size());
+            for (size_t i = 0; i < std::min(one.size(), other.size()); ++i) {
+                count += one[i] != other[i] ? 1 : 0;
+            }
+            return count;
+        };
+        return changed(before.bytes, after.bytes) + changed(before.log, after.log);
+    }
+
+    // Each entry is there with its value, or changed in place by no more bytes than the damage
+    // changed, which nothing can tell from a value of the player's, or counted lost and told.
+    void CheckEntries(const Entries& before, size_t changed) {
+        std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        const bool isTold = Shared<Database>().HasUntoldLoss();
+        for (const auto& [place, value] : before) {
+            const std::string name = place.first + "/" + place.second;
+            const std::optional<std::string> now =
+                Shared<Database>().Get(place.first, place.second);
+            if (now == value) {
+                continue;
+            }
+            if (now && now->size() == value.size() &&
+                static_cast<size_t>(std::ranges::count_if(
+                    std::views::iota(size_t{0}, value.size()),
+                    [&](size_t i) { return (*now)[i] != value[i]; })) <= changed) {
+                ++changedInPlace;
+                continue;
+            }
+            ASSERT_TRUE(salvage) << name << " went with no salvage";
+            EXPECT_TRUE(salvage->isIncomplete || std::ranges::count(salvage->lost, name) == 1)
+                << name << " was not counted lost";
+            EXPECT_TRUE(isTold) << name << " was lost untold";
+            ++lost;
+        }
+        if (salvage) {
+            for (const std::string& name : salvage->kept) {
+                const auto slash = name.find('/');
+                EXPECT_TRUE(before.contains(Place(name.substr(0, slash), name.substr(slash + 1))))
+                    << name << " was made up";
+            }
+        }
+    }
+
+    // Refused and left alone, when it has no store's header; or opened, with a whole copy of it
+    // aside when it was damaged, and every entry checked.
+    void Open(const Store& store, const Entries& before, size_t changed) {
         std::filesystem::remove_all(profile.Path());
         std::filesystem::create_directories(profile.Path());
-        std::ofstream(File(), std::ios::binary) << bytes;
+        Write(File(), store.bytes);
+        if (!store.log.empty()) {
+            Write(File() + "-wal", store.log);
+        }
         try {
             Launch();
             Shared<Database>();
         } catch (const Failure& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("is damaged"));
-            EXPECT_EQ(Bytes(File()), bytes) << "a refused store was touched";
+            EXPECT_FALSE(store.bytes.starts_with(kStoreHeader)) << "a store was refused";
+            EXPECT_EQ(Bytes(File()), store.bytes) << "a refused store was touched";
             ++refused;
             return;
         }
         if (const std::string copy = File("marrowfen.damaged-1.db");
             std::filesystem::exists(copy)) {
-            EXPECT_EQ(Bytes(copy), bytes);
+            EXPECT_EQ(Bytes(copy), store.bytes);
+            EXPECT_EQ(Bytes(copy + "-wal"), store.log);
             EXPECT_THROW(Database(), Failure) << "the lock was lost";
             ++salvaged;
         }
+        CheckEntries(before, changed);
         RunUntil(Observe::IsLoaded, 60);
         // With no restarts, which would take a damaged text kept now for one of the game's own.
         for (int action = 0; action < kActions && !HasFailure(); ++action) {
@@ -190,21 +346,24 @@ protected:
 
     int refused = 0;
     int salvaged = 0;
+    int lost = 0;
+    int changedInPlace = 0;
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
-    Start(Staging::FullyBuiltSave());
-    Run(Amount(1, 6) * kGameHour);
-    Kill();
-    const std::string pristine = Bytes(File());
+    const Store pristine = PlayedStore();
+    const Entries before = EntriesOf(pristine);
+    ASSERT_GE(before.size(), 4U);
     const int rounds = Fuzz(10, [&] {
-        std::string bytes = pristine;
-        SCOPED_TRACE(Damage(bytes));
-        Open(bytes);
+        Store store = pristine;
+        SCOPED_TRACE(Damage(store));
+        Open(store, before, Changed(pristine, store));
         Kill();
     });
-    fmt::print("result: {} stores damaged: {} copied aside and salvaged, {} refused\n", rounds,
-               salvaged, refused);
+    fmt::print(
+        "result: {} stores damaged: {} copied aside and salvaged, {} refused; {} entries lost and "
+        "told, {} changed in place\n",
+        rounds, salvaged, refused, lost, changedInPlace);
 }
 
 class WildServerPlayTest : public EnduranceTest {
