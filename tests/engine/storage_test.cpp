@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -308,6 +310,46 @@ TEST_F(DamagedStoreTest, ASalvageCutOffIsTakenUpByTheNextStart) {
     EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), "fresh");
     EXPECT_FALSE(Shared<Database>().TakeSalvage());
     EXPECT_EQ(Shared<Preferences>().GetString("late", "none"), "none");
+}
+
+// Files may grow no larger than this while it lives, as on a disk that is all but full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        // A write past the limit then fails as on a full disk, instead of ending the process.
+        _handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    void (*_handler)(int);
+};
+
+TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
+    StoreAsTheGameDoes();
+    ZeroPageAt(Bytes(File()).find("MIDDLE"));
+    const std::string damaged = Bytes(File());
+    for (int start = 0; start < 3; ++start) {
+        const FileSizeLimit full(damaged.size() / 2);
+        EXPECT_THAT(kOpenAnother, kRefusal("cannot be written")) << "start " << start;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, testing::ElementsAre(std::string(Database::kFileName)));
+    EXPECT_EQ(Bytes(File()), damaged);
+
+    EXPECT_EQ(Shared<Database>().TakeSalvage()->copy, "marrowfen.damaged-1.db");
 }
 
 }  // namespace

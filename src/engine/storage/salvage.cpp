@@ -139,9 +139,8 @@ fs::path CopyAside(const fs::path& file, std::string_view bytes, std::string_vie
         logCopy.emplace(file, log);
     }
     for (int number = 1;; ++number) {
-        const fs::path copy =
-            file.parent_path() /
-            fmt::format("{}.damaged-{}{}", file.stem().string(), number, file.extension().string());
+        fs::path copy = file.parent_path() / fmt::format("{}.damaged-{}{}", file.stem().string(),
+                                                         number, file.extension().string());
         const fs::path copyLog = LogOf(copy);
         const bool isLogThere = !log.empty() && Holds(copyLog, log);
         if (IsTaken(copy)) {
@@ -280,7 +279,7 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
 fs::path WriteFreshStore(const fs::path& file, const std::map<Place, std::string>& rows,
                          bool hasLoss, std::optional<uint32_t> logMark) {
     // An empty file, which SQLite takes for a new store.
-    const fs::path path = WriteHiddenFile(file, "");
+    fs::path path = WriteHiddenFile(file, "");
     try {
         sqlite3* raw = nullptr;
         const int result = sqlite3_open(path.c_str(), &raw);
