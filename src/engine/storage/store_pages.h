@@ -26,7 +26,8 @@ struct StorePages {
     // Whole rows, at most one for each place: where a place has several, the highest rowid, which
     // the latest write gave it.
     std::vector<Row> rows;
-    // Every place that any cell of the table or of its key index names, whole or not.
+    // Every place that any cell of the table or of its key index names, whole or not: those of
+    // `rows`, and those whose values are lost.
     std::set<Place> named;
 };
 

@@ -1,0 +1,594 @@
+#include "engine/storage/store_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace marrowfen {
+namespace {
+
+using Place = StorePages::Place;
+
+// The file's header, at the start of page 1.
+constexpr size_t kFileHeaderBytes = 100;
+constexpr size_t kPageSizeAt = 16;
+constexpr size_t kReservedAt = 20;
+constexpr size_t kFirstTrunkAt = 32;
+// Two bytes cannot hold the largest page size, so it is stored as 1.
+constexpr uint32_t kLargestPageMark = 1;
+constexpr uint32_t kSmallestPage = 512;
+constexpr uint32_t kLargestPage = 65536;
+constexpr uint32_t kUsualPage = 4096;
+constexpr uint32_t kSmallestUsable = 480;
+
+// The write-ahead log. The magic number's low bit chooses big-endian words for its checksums.
+constexpr uint32_t kLogMagic = 0x377f0682;
+constexpr size_t kLogPageSizeAt = 8;
+constexpr size_t kLogSaltsAt = 16;
+constexpr size_t kLogChecksumAt = 24;
+constexpr size_t kLogHeaderBytes = 32;
+constexpr size_t kFrameCommitSizeAt = 4;
+constexpr size_t kFrameSaltsAt = 8;
+constexpr size_t kFrameChecksumAt = 16;
+constexpr size_t kFrameHeaderBytes = 24;
+constexpr size_t kSaltBytes = 8;
+constexpr size_t kChecksumBytes = 8;
+
+// B-tree pages, and the freelist's trunk pages.
+constexpr uint8_t kTableLeaf = 0x0D;
+constexpr uint8_t kIndexLeaf = 0x0A;
+constexpr uint8_t kIndexInterior = 0x02;
+constexpr size_t kNumberBytes = 4;
+constexpr size_t kTrunkLeafCountAt = 4;
+constexpr size_t kTrunkLeavesAt = 8;
+constexpr size_t kCellCountAt = 3;
+constexpr size_t kContentStartAt = 5;
+constexpr size_t kLeafHeaderBytes = 8;
+constexpr size_t kInteriorHeaderBytes = 12;
+constexpr size_t kPointerBytes = 2;
+
+// Records.
+constexpr size_t kLongestVarint = 9;
+constexpr uint64_t kSmallestTextType = 13;
+// How many times over the input's bytes the cells may gather.
+constexpr uint64_t kGatherAllowance = 4;
+// Longer than any section or key the game writes, so that stray bytes seldom pass for one.
+constexpr uint64_t kLongestName = 1024;
+
+// Big-endian, and 0 where the bytes run out: no page, size or count is 0 when it is there.
+uint32_t NumberAt(std::string_view bytes, size_t at, size_t width = kNumberBytes) {
+    if (at > bytes.size() || bytes.size() - at < width) {
+        return 0;
+    }
+    uint32_t number = 0;
+    for (size_t i = 0; i < width; ++i) {
+        number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
+    }
+    return number;
+}
+
+bool IsPageSize(uint32_t size) {
+    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(size);
+}
+
+// Reads forward through bytes, and says so when they run out.
+class ByteCursor {
+public:
+    explicit ByteCursor(std::string_view bytes, size_t at = 0) : _bytes(bytes), _at(at) {}
+
+    size_t At() const { return _at; }
+
+    // Seven bits a byte, high bits first, with all eight bits of a ninth byte.
+    std::optional<uint64_t> Varint() {
+        uint64_t value = 0;
+        for (size_t length = 1; _at < _bytes.size(); ++length) {
+            const auto byte = static_cast<uint8_t>(_bytes[_at++]);
+            if (length == kLongestVarint) {
+                return value << 8 | byte;
+            }
+            value = value << 7 | (byte & 0x7F);
+            if (byte < 0x80) {
+                return value;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<uint32_t> Number() {
+        if (_bytes.size() - _at < kNumberBytes) {
+            return std::nullopt;
+        }
+        _at += kNumberBytes;
+        return NumberAt(_bytes, _at - kNumberBytes);
+    }
+
+    std::optional<std::string_view> Take(uint64_t count) {
+        if (count > _bytes.size() - _at) {
+            return std::nullopt;
+        }
+        _at += count;
+        return _bytes.substr(_at - count, count);
+    }
+
+private:
+    std::string_view _bytes;
+    size_t _at;
+};
+
+// The log's running checksum, over pairs of 32-bit words in the order that its magic number chose.
+class LogChecksum {
+public:
+    explicit LogChecksum(bool isBigEndian) : _isBigEndian(isBigEndian) {}
+
+    // The length is a multiple of eight, as every checksummed part of the log is.
+    void Add(std::string_view bytes) {
+        for (size_t at = 0; at + 2 * kNumberBytes <= bytes.size(); at += 2 * kNumberBytes) {
+            _first += Word(bytes, at) + _second;
+            _second += Word(bytes, at + kNumberBytes) + _first;
+        }
+    }
+
+    bool Matches(std::string_view stored) const {
+        return NumberAt(stored, 0) == _first && NumberAt(stored, kNumberBytes) == _second;
+    }
+
+private:
+    uint32_t Word(std::string_view bytes, size_t at) const {
+        if (_isBigEndian) {
+            return NumberAt(bytes, at);
+        }
+        uint32_t word = 0;
+        for (size_t i = kNumberBytes; i > 0; --i) {
+            word = word << 8 | static_cast<uint8_t>(bytes[at + i - 1]);
+        }
+        return word;
+    }
+
+    bool _isBigEndian;
+    uint32_t _first = 0;
+    uint32_t _second = 0;
+};
+
+// What a whole and valid log says: its page size (0 when it is no log) and, for each page, the
+// image that its last committed frame gives.
+struct LogPages {
+    uint32_t pageSize = 0;
+    std::unordered_map<uint32_t, std::string_view> images;
+};
+
+// Frames count while their salts and checksums hold, and only up to the last commit among them.
+LogPages CommittedPages(std::string_view log) {
+    const uint32_t magic = NumberAt(log, 0);
+    const uint32_t pageSize = NumberAt(log, kLogPageSizeAt);
+    if ((magic | 1) != (kLogMagic | 1) || !IsPageSize(pageSize)) {
+        return {};
+    }
+    LogChecksum checksum((magic & 1) != 0);
+    checksum.Add(log.substr(0, kLogChecksumAt));
+    if (!checksum.Matches(log.substr(kLogChecksumAt, kChecksumBytes))) {
+        return {};
+    }
+    const std::string_view salts = log.substr(kLogSaltsAt, kSaltBytes);
+    LogPages committed{.pageSize = pageSize};
+    std::unordered_map<uint32_t, std::string_view> pending;
+    const size_t frameBytes = kFrameHeaderBytes + pageSize;
+    for (size_t at = kLogHeaderBytes; log.size() - at >= frameBytes; at += frameBytes) {
+        const std::string_view header = log.substr(at, kFrameHeaderBytes);
+        const std::string_view image = log.substr(at + kFrameHeaderBytes, pageSize);
+        checksum.Add(header.substr(0, kFrameSaltsAt));
+        checksum.Add(image);
+        const uint32_t page = NumberAt(header, 0);
+        if (page == 0 || header.substr(kFrameSaltsAt, kSaltBytes) != salts ||
+            !checksum.Matches(header.substr(kFrameChecksumAt, kChecksumBytes))) {
+            break;
+        }
+        pending[page] = image;
+        if (NumberAt(header, kFrameCommitSizeAt) != 0) {
+            for (const auto& [number, pendingImage] : pending) {
+                committed.images[number] = pendingImage;
+            }
+            pending.clear();
+        }
+    }
+    return committed;
+}
+
+// A payload: its part on the cell's page, then its overflow chain for as long as the chain holds.
+struct Payload {
+    std::string bytes;
+    bool isWhole = false;
+};
+
+// The store's pages as they now stand: the log's committed images over the file's bytes.
+class StoreView {
+public:
+    StoreView(std::string_view store, std::string_view log)
+        : _store(store), _gatherable(kGatherAllowance * (store.size() + log.size())) {
+        LogPages logged = CommittedPages(log);
+        // The log's header is checksummed, and the file's is not.
+        _pageSize = logged.pageSize != 0 ? logged.pageSize : FilePageSize(store);
+        _logged = std::move(logged.images);
+        const uint32_t reserved = NumberAt(Page(1), kReservedAt, 1);
+        _usable = _pageSize - reserved >= kSmallestUsable ? _pageSize - reserved : _pageSize;
+    }
+
+    // The bytes of a page that cells and overflow content may use.
+    uint32_t Usable() const { return _usable; }
+
+    // Shorter than a page where the file was cut short, and empty where it has none of it.
+    std::string_view Page(uint32_t number) const {
+        if (const auto logged = _logged.find(number); logged != _logged.end()) {
+            return logged->second;
+        }
+        const uint64_t at = (static_cast<uint64_t>(number) - 1) * _pageSize;
+        return number == 0 || at >= _store.size() ? std::string_view()
+                                                  : _store.substr(at, _pageSize);
+    }
+
+    // Every page that has bytes, in order.
+    std::vector<uint32_t> Numbers() const {
+        const auto inFile = static_cast<uint32_t>((_store.size() + _pageSize - 1) / _pageSize);
+        std::vector<uint32_t> numbers;
+        for (uint32_t number = 1; number <= inFile; ++number) {
+            numbers.push_back(number);
+        }
+        for (const auto& [number, image] : _logged) {
+            if (number > inFile) {
+                numbers.push_back(number);
+            }
+        }
+        std::sort(numbers.begin() + inFile, numbers.end());
+        return numbers;
+    }
+
+    // The payload's first `length` bytes: its part on the cell's page, then its overflow chain,
+    // which leaves them short where it leaves the pages, comes back on itself or ends early.
+    Payload Gather(std::string_view local, uint32_t firstOverflow, uint64_t length) {
+        Payload payload;
+        if (!Spend(std::min<uint64_t>(local.size(), length))) {
+            return payload;
+        }
+        payload.bytes = local.substr(0, length);
+        std::unordered_set<uint32_t> visited;
+        const uint64_t perPage = _usable - kNumberBytes;
+        for (uint32_t next = firstOverflow; payload.bytes.size() < length;) {
+            const std::string_view page = Page(next).substr(0, _usable);
+            const uint64_t wanted = std::min(length - payload.bytes.size(), perPage);
+            if (page.size() < kNumberBytes + wanted || !visited.insert(next).second ||
+                !Spend(wanted)) {
+                return payload;
+            }
+            payload.bytes.append(page.substr(kNumberBytes, wanted));
+            next = NumberAt(page, 0);
+        }
+        payload.isWhole = true;
+        return payload;
+    }
+
+private:
+    // Cells made up to share one long chain, or to overlap by the hundred, could have the bytes
+    // gathered grow as the square of the input's; a real store's cells gather each byte once.
+    bool Spend(uint64_t bytes) {
+        if (bytes > _gatherable) {
+            return false;
+        }
+        _gatherable -= bytes;
+        return true;
+    }
+
+    static uint32_t FilePageSize(std::string_view store) {
+        const uint32_t stored = NumberAt(store, kPageSizeAt, 2);
+        const uint32_t size = stored == kLargestPageMark ? kLargestPage : stored;
+        return IsPageSize(size) ? size : kUsualPage;
+    }
+
+    std::string_view _store;
+    std::unordered_map<uint32_t, std::string_view> _logged;
+    uint32_t _pageSize = kUsualPage;
+    uint32_t _usable = kUsualPage;
+    uint64_t _gatherable = 0;
+};
+
+// Pages on the freelist, whose bytes are no part of the store now. A chain of trunk pages lists
+// them; a loop or a number beyond the pages ends it.
+std::unordered_set<uint32_t> FreePages(const StoreView& view) {
+    std::unordered_set<uint32_t> free;
+    const uint32_t mostLeaves = view.Usable() / kNumberBytes - kTrunkLeavesAt / kNumberBytes;
+    for (uint32_t trunk = NumberAt(view.Page(1), kFirstTrunkAt); trunk > 1;) {
+        const std::string_view page = view.Page(trunk);
+        if (page.empty() || !free.insert(trunk).second) {
+            break;
+        }
+        const uint32_t leaves = std::min(NumberAt(page, kTrunkLeafCountAt), mostLeaves);
+        for (uint32_t i = 0; i < leaves; ++i) {
+            // Page 1 is never free, whatever a damaged trunk says.
+            if (const uint32_t leaf = NumberAt(page, kTrunkLeavesAt + i * kNumberBytes); leaf > 1) {
+                free.insert(leaf);
+            }
+        }
+        trunk = NumberAt(page, 0);
+    }
+    return free;
+}
+
+// How much of a payload the format keeps on the cell's own page, as the kind of tree bounds it.
+struct LocalBounds {
+    uint64_t most;
+    uint64_t least;
+    uint64_t perOverflowPage;
+
+    static LocalBounds OfTable(uint64_t usable) {
+        return {usable - 35, Least(usable), usable - kNumberBytes};
+    }
+    static LocalBounds OfIndex(uint64_t usable) {
+        return {(usable - 12) * 64 / 255 - 23, Least(usable), usable - kNumberBytes};
+    }
+
+    // A payload that overflows fills its last overflow page, unless that leaves too much here.
+    uint64_t Of(uint64_t payload) const {
+        if (payload <= most) {
+            return payload;
+        }
+        const uint64_t spread = least + (payload - least) % perOverflowPage;
+        return spread <= most ? spread : least;
+    }
+
+private:
+    static uint64_t Least(uint64_t usable) { return (usable - 12) * 32 / 255 - 23; }
+};
+
+std::optional<uint64_t> TextBytes(uint64_t type) {
+    if (type < kSmallestTextType || type % 2 == 0) {
+        return std::nullopt;
+    }
+    return (type - kSmallestTextType) / 2;
+}
+
+std::optional<uint64_t> IntegerBytes(uint64_t type) {
+    constexpr std::array<uint64_t, 7> kBytes{0, 1, 2, 3, 4, 6, 8};
+    if (type >= 1 && type < kBytes.size()) {
+        return kBytes[type];
+    }
+    // The constants 0 and 1 take no bytes.
+    if (type == 8 || type == 9) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// A cell that decodes exactly as a record of a section, a key and one column more, as far as its
+// own page holds it: the entries table's, or its key index's.
+struct LocalCell {
+    bool isRow = false;
+    int64_t rowid = 0;
+    // The whole payload's size, of which `local` is on the page and the rest on overflow pages.
+    uint64_t size = 0;
+    std::string_view local;
+    uint32_t firstOverflow = 0;
+    uint64_t headerBytes = 0;
+    uint64_t sectionBytes = 0;
+    uint64_t keyBytes = 0;
+    // Its bytes on the page.
+    size_t start = 0;
+    size_t end = 0;
+};
+
+// Exactly or not at all: the three columns' types fill the header's stated size, and the columns
+// the payload. The table's last column is text, the index's the row's integer key.
+bool ReadRecordHeader(LocalCell& cell) {
+    ByteCursor header(cell.local);
+    const std::optional<uint64_t> headerBytes = header.Varint();
+    const std::array<std::optional<uint64_t>, 3> types{header.Varint(), header.Varint(),
+                                                       header.Varint()};
+    if (!headerBytes || header.At() != *headerBytes || !types[0] || !types[1] || !types[2]) {
+        return false;
+    }
+    const std::optional<uint64_t> sectionBytes = TextBytes(*types[0]);
+    const std::optional<uint64_t> keyBytes = TextBytes(*types[1]);
+    const std::optional<uint64_t> lastBytes =
+        cell.isRow ? TextBytes(*types[2]) : IntegerBytes(*types[2]);
+    if (!sectionBytes || !keyBytes || !lastBytes || *sectionBytes > kLongestName ||
+        *keyBytes > kLongestName) {
+        return false;
+    }
+    cell.headerBytes = *headerBytes;
+    cell.sectionBytes = *sectionBytes;
+    cell.keyBytes = *keyBytes;
+    const uint64_t namesEnd = *headerBytes + *sectionBytes + *keyBytes;
+    return namesEnd <= cell.size && cell.size - namesEnd == *lastBytes;
+}
+
+// What the pages have given so far.
+class Findings {
+public:
+    void AddName(Place place) { _named.insert(std::move(place)); }
+
+    void AddRow(int64_t rowid, Place place, std::string value) {
+        _named.insert(place);
+        const auto [found, isNew] = _rows.try_emplace(place);
+        if (isNew || rowid > found->second.rowid) {
+            found->second = {.rowid = rowid,
+                             .section = std::move(place.first),
+                             .key = std::move(place.second),
+                             .value = std::move(value)};
+        }
+    }
+
+    StorePages Result() && {
+        StorePages pages{.named = std::move(_named)};
+        for (auto& [place, row] : _rows) {
+            pages.rows.push_back(std::move(row));
+        }
+        return pages;
+    }
+
+private:
+    std::map<Place, StorePages::Row> _rows;
+    std::set<Place> _named;
+};
+
+// The cells of one page of the table's leaves or of the index. Those that its pointer array points
+// at come first, beyond its stated count too while they decode. Then every other offset of the
+// content area is tried, for a page whose header or array is spoilt; what overlaps a pointed cell
+// is passed over, since short records side by side can pass for another.
+class PageReader {
+public:
+    PageReader(StoreView& view, std::string_view page, size_t headerAt, Findings& findings)
+        : _view(view),
+          _page(page),
+          _headerAt(headerAt),
+          _kind(static_cast<uint8_t>(page[headerAt])),
+          _arrayAt(headerAt + (_kind == kIndexInterior ? kInteriorHeaderBytes : kLeafHeaderBytes)),
+          _count(NumberAt(page, headerAt + kCellCountAt, 2)),
+          _cellsFrom(ContentStart()),
+          _findings(findings) {}
+
+    void Read() {
+        if (_kind != kTableLeaf && _kind != kIndexLeaf && _kind != kIndexInterior) {
+            return;
+        }
+        ReadPointed();
+        CountClaims();
+        for (size_t at = _cellsFrom; at < _page.size(); ++at) {
+            if (const std::optional<LocalCell> cell = Decode(at);
+                cell && !IsClaimed(at, cell->end)) {
+                Take(*cell);
+            }
+        }
+    }
+
+private:
+    // Between the pointer array and the content area lie stale bytes of cells that were moved, so
+    // only a header that does not make sense sends the search below its content area.
+    size_t ContentStart() const {
+        const uint32_t stored = NumberAt(_page, _headerAt + kContentStartAt, 2);
+        const size_t start = stored == 0 ? kLargestPage : stored;
+        const bool isSound = _arrayAt + _count * kPointerBytes <= start && start <= _view.Usable();
+        return isSound ? start : _headerAt;
+    }
+
+    void ReadPointed() {
+        for (size_t i = 0; _arrayAt + (i + 1) * kPointerBytes <= _page.size(); ++i) {
+            const size_t at = NumberAt(_page, _arrayAt + i * kPointerBytes, kPointerBytes);
+            const bool isCounted = i < _count;
+            const std::optional<LocalCell> cell =
+                isCounted || at >= _cellsFrom ? Decode(at) : std::nullopt;
+            if (cell) {
+                _claims.emplace_back(cell->start, cell->end);
+                Take(*cell);
+            } else if (!isCounted) {
+                return;
+            }
+        }
+    }
+
+    std::optional<LocalCell> Decode(size_t at) const {
+        if (at < _headerAt || at >= _page.size()) {
+            return std::nullopt;
+        }
+        ByteCursor cursor(_page, at);
+        if (_kind == kIndexInterior && !cursor.Number()) {
+            return std::nullopt;
+        }
+        LocalCell cell{.isRow = _kind == kTableLeaf, .start = at};
+        const std::optional<uint64_t> size = cursor.Varint();
+        const std::optional<uint64_t> rowid =
+            cell.isRow ? cursor.Varint() : std::optional<uint64_t>(0);
+        if (!size || !rowid) {
+            return std::nullopt;
+        }
+        cell.size = *size;
+        cell.rowid = static_cast<int64_t>(*rowid);
+        const uint64_t usable = _view.Usable();
+        const LocalBounds bounds =
+            cell.isRow ? LocalBounds::OfTable(usable) : LocalBounds::OfIndex(usable);
+        const uint64_t localBytes = bounds.Of(cell.size);
+        const std::optional<std::string_view> local = cursor.Take(localBytes);
+        if (!local) {
+            return std::nullopt;
+        }
+        cell.local = *local;
+        if (!ReadRecordHeader(cell)) {
+            return std::nullopt;
+        }
+        if (localBytes < cell.size) {
+            const std::optional<uint32_t> firstOverflow = cursor.Number();
+            if (!firstOverflow) {
+                return std::nullopt;
+            }
+            cell.firstOverflow = *firstOverflow;
+        }
+        cell.end = cursor.At();
+        return cell;
+    }
+
+    void CountClaims() {
+        std::vector<int> opened(_page.size() + 1);
+        for (const auto& [start, end] : _claims) {
+            ++opened[start];
+            --opened[end];
+        }
+        _claimedBefore.assign(_page.size() + 1, 0);
+        int depth = 0;
+        for (size_t at = 0; at < _page.size(); ++at) {
+            depth += opened[at];
+            _claimedBefore[at + 1] = _claimedBefore[at] + (depth > 0 ? 1 : 0);
+        }
+    }
+
+    bool IsClaimed(size_t from, size_t to) const {
+        return _claimedBefore[to] != _claimedBefore[from];
+    }
+
+    // A row when its payload is whole; a place named by it when at least the names are there.
+    void Take(const LocalCell& cell) {
+        const uint64_t namesEnd = cell.headerBytes + cell.sectionBytes + cell.keyBytes;
+        const Payload payload =
+            _view.Gather(cell.local, cell.firstOverflow, cell.isRow ? cell.size : namesEnd);
+        if (payload.bytes.size() < namesEnd) {
+            return;
+        }
+        Place place(payload.bytes.substr(cell.headerBytes, cell.sectionBytes),
+                    payload.bytes.substr(cell.headerBytes + cell.sectionBytes, cell.keyBytes));
+        if (cell.isRow && payload.isWhole) {
+            _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd));
+        } else {
+            _findings.AddName(std::move(place));
+        }
+    }
+
+    StoreView& _view;
+    std::string_view _page;
+    size_t _headerAt;
+    uint8_t _kind;
+    size_t _arrayAt;
+    uint32_t _count;
+    size_t _cellsFrom;
+    Findings& _findings;
+    // The bytes of the cells that the pointer array points at, and how many of them lie before
+    // each offset.
+    std::vector<std::pair<size_t, size_t>> _claims;
+    std::vector<uint32_t> _claimedBefore;
+};
+
+}  // namespace
+
+StorePages ReadStorePages(std::string_view store, std::string_view log) {
+    StoreView view(store, log);
+    const std::unordered_set<uint32_t> free = FreePages(view);
+    Findings findings;
+    for (const uint32_t number : view.Numbers()) {
+        const size_t headerAt = number == 1 ? kFileHeaderBytes : 0;
+        const std::string_view page = view.Page(number).substr(0, view.Usable());
+        if (!free.contains(number) && page.size() > headerAt) {
+            PageReader(view, page, headerAt, findings).Read();
+        }
+    }
+    return std::move(findings).Result();
+}
+
+}  // namespace marrowfen

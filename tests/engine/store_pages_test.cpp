@@ -1,0 +1,401 @@
+#include "engine/storage/store_pages.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "engine/base/files.h"
+#include "engine/storage/salvage.h"
+#include "engine/storage/statement.h"
+#include "support/runtime_test.h"
+
+namespace marrowfen {
+namespace {
+
+using namespace std::literals;
+using Place = StorePages::Place;
+using Entries = std::map<Place, std::string>;
+
+constexpr size_t kPage = 4096;
+// A frame of the log: its header, then a page.
+constexpr size_t kFrame = 24 + kPage;
+constexpr uint8_t kTableLeaf = 0x0D;
+constexpr uint8_t kTableInterior = 0x05;
+constexpr uint8_t kIndexLeaf = 0x0A;
+constexpr uint8_t kIndexInterior = 0x02;
+const Place kSave{"save", "SaveData"};
+
+// Long enough to run over pages of its own, with a mark on one in the middle of them.
+const std::string kSaveText = std::string(20'000, 's') + "MIDDLE" + std::string(20'000, 's');
+
+// The game's own kinds of entries, with a task's progress for each of enough tasks that the table
+// takes several pages.
+Entries GameEntries() {
+    Entries entries{
+        {{"preferences", "CurMapID"}, "2"},
+        {{"preferences", "PlayerName"}, "马洛芬学院"},
+        {{"preferences", "Awkward"}, std::string("'); \xff\0 学院"sv)},
+        {{"preferences", "Empty"}, ""},
+        {kSave, kSaveText},
+        {{"save", "SaveData.previous"}, "previous"},
+    };
+    for (int task = 0; task < 60; ++task) {
+        entries[{"preferences", fmt::format("Task{:02}", task)}] =
+            std::string(80, static_cast<char>('a' + task % 26));
+    }
+    return entries;
+}
+
+// A place's bytes as its table row holds them, as far as a row's start tells one from another.
+std::string RowStart(const Place& place, const std::string& value) {
+    return place.first + place.second + value.substr(0, 16);
+}
+
+Entries RowsOf(const StorePages& pages) {
+    Entries rows;
+    for (const StorePages::Row& row : pages.rows) {
+        EXPECT_TRUE(rows.try_emplace({row.section, row.key}, row.value).second) << "one a place";
+    }
+    return rows;
+}
+
+std::set<Place> PlacesOf(const Entries& entries) {
+    std::set<Place> places;
+    for (const auto& [place, value] : entries) {
+        places.insert(place);
+    }
+    return places;
+}
+
+// Where each page of the kind begins, after page 1.
+std::vector<size_t> PagesOfKind(const std::string& store, uint8_t kind, size_t pageSize = kPage) {
+    std::vector<size_t> pages;
+    for (size_t at = pageSize; at < store.size(); at += pageSize) {
+        if (static_cast<uint8_t>(store[at]) == kind) {
+            pages.push_back(at);
+        }
+    }
+    return pages;
+}
+
+size_t FirstPage(const std::string& store, uint8_t kind) {
+    const std::vector<size_t> pages = PagesOfKind(store, kind);
+    EXPECT_THAT(pages, testing::Not(testing::IsEmpty())) << "no page of kind " << int{kind};
+    return pages.empty() ? 0 : pages.front();
+}
+
+void PutNumber(std::string& bytes, size_t at, uint32_t number, size_t width = 4) {
+    for (size_t i = 0; i < width; ++i) {
+        bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
+    }
+}
+
+void ZeroPage(std::string& bytes, size_t at, size_t pageSize = kPage) {
+    bytes.replace(at, pageSize, pageSize, '\0');
+}
+
+// What SQLite itself reads of the bytes, up to where it meets damage.
+Entries ReadBySqlite(std::string_view store, std::string_view log) {
+    const TempDir copy;
+    const std::string file = copy.Path() + "/marrowfen.db";
+    ReplaceFile(file, store);
+    if (!log.empty()) {
+        ReplaceFile(file + "-wal", log);
+    }
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    const Connection connection(raw, sqlite3_close);
+    Entries entries;
+    try {
+        Statement scan(raw, "SELECT section, key, value FROM entries");
+        while (scan.Run()) {
+            entries[{scan.Column(0), scan.Column(1)}] = scan.Column(2);
+        }
+    } catch (const Failure&) {
+    }
+    return entries;
+}
+
+class StorePagesTest : public testing::Test {
+protected:
+    std::string Store() const { return TryReadFile(File()).value_or(""); }
+    std::string Log() const { return TryReadFile(File() + "-wal").value_or(""); }
+    // Past the pages that the store counts, where SQLite does not look.
+    void AppendToStore(std::string_view bytes) const { ReplaceFile(File(), Store().append(bytes)); }
+
+    // Straight to the file, as the game writes: the entries replace those at their places, in one
+    // transaction after the statements. The log can be left unmerged.
+    void Write(const std::string& sql, const Entries& entries = {}, bool keepsLog = false) const {
+        const Connection connection = Open(keepsLog);
+        Execute(connection.get(), ("BEGIN;" + sql).c_str());
+        for (const auto& [place, value] : entries) {
+            Statement(connection.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)",
+                      {place.first, place.second, value})
+                .Run();
+        }
+        Execute(connection.get(), "COMMIT");
+    }
+
+    // In the log's mode, as the game keeps it; the page's end may be reserved.
+    void StoreAsTheGameDoes(int pageSize = kPage, int reserved = 0) const {
+        {
+            Connection connection = Open(false);
+            sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved);
+            Execute(
+                connection.get(),
+                fmt::format("PRAGMA page_size = {}; PRAGMA journal_mode = WAL;", pageSize).c_str());
+        }
+        Write(kCreateEntries, GameEntries());
+    }
+
+    TempDir folder;
+
+private:
+    std::string File() const { return folder.Path() + "/marrowfen.db"; }
+
+    Connection Open(bool keepsLog) const {
+        sqlite3* raw = nullptr;
+        sqlite3_open(File().c_str(), &raw);
+        Connection connection(raw, sqlite3_close);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keepsLog ? 1 : 0, nullptr);
+        return connection;
+    }
+};
+
+TEST_F(StorePagesTest, ReadsWhatSqliteReadsOfAWholeStore) {
+    // Later writes, left in the log: the last one a longer save that needs pages the file lacks.
+    const auto writeToTheLog = [&] {
+        StoreAsTheGameDoes();
+        Write("DELETE FROM entries WHERE key = 'Task07'",
+              {{{"preferences", "CurMapID"}, "3"}, {{"preferences", "Late"}, "in the log"}}, true);
+        Write("", {{kSave, std::string(60'000, 't')}}, true);
+    };
+    struct Case {
+        const char* store;
+        std::function<void()> make;
+        std::function<std::string(std::string)> log;
+        // Which of the writes SQLite sees.
+        std::string mapId;
+        char saveMark;
+    };
+    const auto noLog = [](const std::string&) { return ""s; };
+    const auto wholeLog = [](std::string log) { return log; };
+    const std::vector<Case> cases{
+        {"with its log merged", [&] { StoreAsTheGameDoes(); }, noLog, "2", 's'},
+        {"of 1 KiB pages, with bytes reserved at their ends", [&] { StoreAsTheGameDoes(1024, 32); },
+         noLog, "2", 's'},
+        {"of 64 KiB pages, a size that its header writes as 1", [&] { StoreAsTheGameDoes(65'536); },
+         noLog, "2", 's'},
+        {"of 512-byte pages, with values of every length up to three pages, written in two turns",
+         [&] {
+             StoreAsTheGameDoes(512);
+             // The second turn's keys go between the first's, and the index pages that they split
+             // keep stale bytes between their pointers and their cells.
+             for (const int turn : {0, 1}) {
+                 Entries lengths;
+                 for (int length = turn; length <= 3 * 512; length += 2) {
+                     lengths[{"lengths", fmt::format("{:04}", length)}] = std::string(length, 'x');
+                 }
+                 Write("", lengths);
+             }
+         },
+         noLog, "2", 's'},
+        {"with the old table's pages, left as they were, on the freelist",
+         [&] {
+             StoreAsTheGameDoes();
+             Write(
+                 "PRAGMA secure_delete = OFF; CREATE TABLE old (section, key, value);"
+                 "INSERT INTO old SELECT 'old', key, value FROM entries; DROP TABLE old;");
+             ASSERT_NE(Store().find("oldCurMapID2"), std::string::npos) << "the old rows remain";
+         },
+         noLog, "2", 's'},
+        {"with an older copy of a replaced entry's leaf past its end",
+         [&] {
+             StoreAsTheGameDoes();
+             const std::string old = Store();
+             Write("", {{{"preferences", "CurMapID"}, "3"}});
+             AppendToStore(old.substr(old.find("preferencesCurMapID2") / kPage * kPage, kPage));
+         },
+         noLog, "3", 's'},
+        {"with commits in its log", writeToTheLog, wholeLog, "3", 't'},
+        {"with the last commit's frame cut from its log", writeToTheLog,
+         [](const std::string& log) { return log.substr(0, log.size() - kFrame); }, "3", 's'},
+        {"with a spoilt frame at the start of its log", writeToTheLog,
+         [](std::string log) {
+             log[32 + kFrame - 1] ^= 1;
+             return log;
+         },
+         "2", 's'},
+    };
+    for (const Case& read : cases) {
+        SCOPED_TRACE(read.store);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        read.make();
+        const std::string store = Store();
+        const std::string log = read.log(Log());
+        const Entries expected = ReadBySqlite(store, log);
+        ASSERT_EQ(expected.at({"preferences", "CurMapID"}), read.mapId);
+        ASSERT_EQ(expected.at(kSave).front(), read.saveMark);
+
+        const StorePages found = ReadStorePages(store, log);
+        EXPECT_EQ(RowsOf(found), expected);
+        EXPECT_EQ(found.named, PlacesOf(expected));
+    }
+}
+
+TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
+    StoreAsTheGameDoes();
+    const std::string store = Store();
+    const Entries entries = GameEntries();
+    const size_t leaf = FirstPage(store, kTableLeaf);
+    const size_t interior = FirstPage(store, kTableInterior);
+    const size_t index = FirstPage(store, kIndexLeaf);
+    const size_t middleOfSave = store.find("MIDDLE") / kPage * kPage;
+    std::set<Place> onLeaf;
+    for (const auto& [place, value] : entries) {
+        if (store.substr(leaf, kPage).find(RowStart(place, value)) != std::string::npos) {
+            onLeaf.insert(place);
+        }
+    }
+    ASSERT_THAT(onLeaf, testing::SizeIs(testing::AllOf(testing::Gt(0U), testing::Lt(60U))));
+    // The index is lost too, so that only the save's own cell can still name it.
+    const auto spoilSavesChain = [&](uint32_t next) {
+        return [&, next](std::string& bytes) {
+            PutNumber(bytes, middleOfSave, next);
+            ZeroPage(bytes, index);
+        };
+    };
+
+    struct Case {
+        const char* damage;
+        std::function<void(std::string&)> spoil;
+        std::set<Place> lost;
+    };
+    const std::vector<Case> cases{
+        {"a table leaf that counts one cell fewer",
+         [&](std::string& bytes) {
+             const auto count =
+                 static_cast<uint8_t>(bytes[leaf + 3]) << 8 | static_cast<uint8_t>(bytes[leaf + 4]);
+             PutNumber(bytes, leaf + 3, count - 1, 2);
+         },
+         {}},
+        {"a table leaf whose content start and pointer array are zeroed",
+         [&](std::string& bytes) {
+             const size_t end = 8 + 2 * static_cast<uint8_t>(bytes[leaf + 4]);
+             bytes.replace(leaf + 5, end - 5, end - 5, '\0');
+         },
+         {}},
+        {"the table's interior page zeroed",
+         [&](std::string& bytes) { ZeroPage(bytes, interior); },
+         {}},
+        {"a table leaf zeroed", [&](std::string& bytes) { ZeroPage(bytes, leaf); }, onLeaf},
+        {"an overflow page that points beyond the file", spoilSavesChain(0x7FFF'FFFF), {kSave}},
+        {"an overflow page that points at itself",
+         spoilSavesChain(static_cast<uint32_t>(middleOfSave / kPage + 1)),
+         {kSave}},
+        {"an overflow page that ends the chain early", spoilSavesChain(0), {kSave}},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::string bytes = store;
+        damaged.spoil(bytes);
+        ASSERT_NE(ReadBySqlite(bytes, ""), entries) << "SQLite alone reads it all";
+
+        Entries expected = entries;
+        for (const Place& place : damaged.lost) {
+            expected.erase(place);
+        }
+        const StorePages found = ReadStorePages(bytes, "");
+        EXPECT_EQ(RowsOf(found), expected);
+        EXPECT_EQ(found.named, PlacesOf(entries));
+    }
+}
+
+TEST_F(StorePagesTest, TheKeyIndexNamesTheEntriesOfEveryLostLeaf) {
+    constexpr size_t kSmallPage = 1024;
+    StoreAsTheGameDoes(kSmallPage, 32);
+    std::string store = Store();
+    ASSERT_THAT(PagesOfKind(store, kIndexInterior, kSmallPage), testing::Not(testing::IsEmpty()))
+        << "the index needs pages of its own below its root";
+    for (const size_t leaf : PagesOfKind(store, kTableLeaf, kSmallPage)) {
+        ZeroPage(store, leaf, kSmallPage);
+    }
+    const StorePages found = ReadStorePages(store, "");
+    EXPECT_THAT(found.rows, testing::IsEmpty());
+    EXPECT_EQ(found.named, PlacesOf(GameEntries()));
+}
+
+TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
+    StoreAsTheGameDoes();
+    const std::string store = Store();
+    const Entries entries = GameEntries();
+    for (size_t length = 0; length <= store.size(); length += length < kPage ? 97 : 1021) {
+        SCOPED_TRACE(length);
+        const std::string_view kept = std::string_view(store).substr(0, length);
+        const StorePages found = ReadStorePages(kept, "");
+        const Entries rows = RowsOf(found);
+        for (const auto& [place, value] : rows) {
+            EXPECT_EQ(value, entries.at(place));
+        }
+        EXPECT_THAT(found.named, testing::IsSubsetOf(PlacesOf(entries)));
+        // Shorter values might be mistaken for an index's bytes.
+        for (const auto& [place, value] : entries) {
+            if (value.size() >= 8 &&
+                kept.find(place.first + place.second + value) != std::string_view::npos) {
+                EXPECT_TRUE(rows.contains(place)) << place.second;
+            }
+        }
+    }
+    EXPECT_EQ(RowsOf(ReadStorePages(store, "")), entries);
+}
+
+TEST_F(StorePagesTest, GarbageGivesNothingAndNoTrouble) {
+    std::mt19937 random(7);
+    const auto garbage = [&random](size_t length) {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(random());
+        }
+        return bytes;
+    };
+    // Every page of a kind that is read for cells.
+    std::string pages = garbage(16 * kPage);
+    for (size_t at = 0; at < pages.size(); at += kPage) {
+        pages[at] =
+            static_cast<char>(std::array{kTableLeaf, kIndexLeaf, kIndexInterior}[at / kPage % 3]);
+    }
+    for (const std::string& store : {""s, garbage(100), garbage(3 * kPage + 5), pages}) {
+        const StorePages found = ReadStorePages(store, garbage(kFrame + 32));
+        EXPECT_THAT(found.rows, testing::IsEmpty());
+        EXPECT_THAT(found.named, testing::IsEmpty());
+    }
+
+    StoreAsTheGameDoes();
+    Write("", {{{"preferences", "Late"}, "in the log"}}, true);
+    const std::string store = Store();
+    const std::string log = Log();
+    // Whatever a few spoilt bytes make of them, they are read within bounds, as the sanitizers'
+    // build checks.
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes = store;
+        std::string logBytes = log;
+        for (std::string* spoilt : {&bytes, &logBytes}) {
+            for (int change = 0; change < 8; ++change) {
+                (*spoilt)[random() % spoilt->size()] = static_cast<char>(random());
+            }
+        }
+        const StorePages found = ReadStorePages(bytes, logBytes);
+        for (const StorePages::Row& row : found.rows) {
+            EXPECT_TRUE(found.named.contains({row.section, row.key}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace marrowfen
