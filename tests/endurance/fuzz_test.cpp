@@ -243,13 +243,21 @@ protected:
         }
     }
 
+    // Damage that ends the log early, with no commit after it, leaves what a kill at an earlier
+    // moment would have, and cannot be told from it.
     std::string DamageLog(std::string& log) {
         const size_t frame = kFrameHeader + kPage;
         const int frames = static_cast<int>((log.size() - kLogHeader) / frame);
         const size_t at = kLogHeader + static_cast<size_t>(random.Range(0, frames)) * frame;
+        isEarlierMoment = true;
+        for (size_t later = at + frame; later + frame <= log.size(); later += frame) {
+            const bool isCommit = log.substr(later + 4, 4) != std::string(4, '\0');
+            isEarlierMoment = isEarlierMoment && !isCommit;
+        }
         switch (random.Range(0, 3)) {
             case 0: {
                 log.resize(random.Range(0, static_cast<int>(log.size())));
+                isEarlierMoment = true;
                 return fmt::format("cut short at {}", log.size());
             }
             case 1: {
@@ -344,6 +352,7 @@ protected:
         }
     }
 
+    bool isEarlierMoment = false;
     int refused = 0;
     int salvaged = 0;
     int lost = 0;
@@ -356,8 +365,9 @@ TEST_F(StorePagesPlayTest, Stores) {
     ASSERT_GE(before.size(), 4U);
     const int rounds = Fuzz(10, [&] {
         Store store = pristine;
+        isEarlierMoment = false;
         SCOPED_TRACE(Damage(store));
-        Open(store, before, Changed(pristine, store));
+        Open(store, isEarlierMoment ? EntriesOf(store) : before, Changed(pristine, store));
         Kill();
     });
     fmt::print(

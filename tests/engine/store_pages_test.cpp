@@ -64,6 +64,14 @@ Entries RowsOf(const StorePages& pages) {
     return rows;
 }
 
+std::set<Place> Named(const StorePages& found) {
+    std::set<Place> places;
+    for (const auto& [place, rowids] : found.named) {
+        places.insert(place);
+    }
+    return places;
+}
+
 std::set<Place> PlacesOf(const Entries& entries) {
     std::set<Place> places;
     for (const auto& [place, value] : entries) {
@@ -245,7 +253,7 @@ TEST_F(StorePagesTest, ReadsWhatSqliteReadsOfAWholeStore) {
 
         const StorePages found = ReadStorePages(store, log);
         EXPECT_EQ(RowsOf(found), expected);
-        EXPECT_EQ(found.named, PlacesOf(expected));
+        EXPECT_EQ(Named(found), PlacesOf(expected));
     }
 }
 
@@ -313,7 +321,7 @@ TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
         }
         const StorePages found = ReadStorePages(bytes, "");
         EXPECT_EQ(RowsOf(found), expected);
-        EXPECT_EQ(found.named, PlacesOf(entries));
+        EXPECT_EQ(Named(found), PlacesOf(entries));
     }
 }
 
@@ -323,12 +331,18 @@ TEST_F(StorePagesTest, TheKeyIndexNamesTheEntriesOfEveryLostLeaf) {
     std::string store = Store();
     ASSERT_THAT(PagesOfKind(store, kIndexInterior, kSmallPage), testing::Not(testing::IsEmpty()))
         << "the index needs pages of its own below its root";
+    // Each row's own, as the index points at it.
+    std::map<Place, std::set<int64_t>> rowids;
+    for (const StorePages::Row& row : ReadStorePages(store, "").rows) {
+        rowids[{row.section, row.key}] = {row.rowid};
+    }
     for (const size_t leaf : PagesOfKind(store, kTableLeaf, kSmallPage)) {
         ZeroPage(store, leaf, kSmallPage);
     }
     const StorePages found = ReadStorePages(store, "");
     EXPECT_THAT(found.rows, testing::IsEmpty());
-    EXPECT_EQ(found.named, PlacesOf(GameEntries()));
+    EXPECT_EQ(Named(found), PlacesOf(GameEntries()));
+    EXPECT_EQ(found.named, rowids);
 }
 
 TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
@@ -343,7 +357,7 @@ TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
         for (const auto& [place, value] : rows) {
             EXPECT_EQ(value, entries.at(place));
         }
-        EXPECT_THAT(found.named, testing::IsSubsetOf(PlacesOf(entries)));
+        EXPECT_THAT(Named(found), testing::IsSubsetOf(PlacesOf(entries)));
         // Shorter values might be mistaken for an index's bytes.
         for (const auto& [place, value] : entries) {
             if (value.size() >= 8 &&
@@ -373,7 +387,7 @@ TEST_F(StorePagesTest, GarbageGivesNothingAndNoTrouble) {
     for (const std::string& store : {""s, garbage(100), garbage(3 * kPage + 5), pages}) {
         const StorePages found = ReadStorePages(store, garbage(kFrame + 32));
         EXPECT_THAT(found.rows, testing::IsEmpty());
-        EXPECT_THAT(found.named, testing::IsEmpty());
+        EXPECT_THAT(Named(found), testing::IsEmpty());
     }
 
     StoreAsTheGameDoes();
@@ -392,7 +406,7 @@ TEST_F(StorePagesTest, GarbageGivesNothingAndNoTrouble) {
         }
         const StorePages found = ReadStorePages(bytes, logBytes);
         for (const StorePages::Row& row : found.rows) {
-            EXPECT_TRUE(found.named.contains({row.section, row.key}));
+            EXPECT_TRUE(Named(found).contains({row.section, row.key}));
         }
     }
 }

@@ -266,9 +266,15 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
         }
     }
     if (!IsForeignTable(connection)) {
-        for (StorePages::Row& row : ReadStorePages(bytes, log).rows) {
+        StorePages pages = ReadStorePages(bytes, log);
+        for (StorePages::Row& row : pages.rows) {
             gathered.Keep(row.rowid, Place(std::move(row.section), std::move(row.key)),
                           std::move(row.value));
+        }
+        for (const auto& [place, rowids] : pages.named) {
+            for (const int64_t rowid : rowids) {
+                gathered.Name(place, rowid);
+            }
         }
     }
     return {.rows = gathered.Rows(), .unreadable = gathered.Lost(), .isIncomplete = !isIndexWhole};

@@ -372,6 +372,8 @@ struct LocalCell {
     uint64_t headerBytes = 0;
     uint64_t sectionBytes = 0;
     uint64_t keyBytes = 0;
+    // The last column's type: the index's is the rowid of the row it points at.
+    uint64_t lastType = 0;
     // Its bytes on the page.
     size_t start = 0;
     size_t end = 0;
@@ -398,6 +400,7 @@ bool ReadRecordHeader(LocalCell& cell) {
     cell.headerBytes = *headerBytes;
     cell.sectionBytes = *sectionBytes;
     cell.keyBytes = *keyBytes;
+    cell.lastType = *types[2];
     const uint64_t namesEnd = *headerBytes + *sectionBytes + *keyBytes;
     return namesEnd <= cell.size && cell.size - namesEnd == *lastBytes;
 }
@@ -405,10 +408,10 @@ bool ReadRecordHeader(LocalCell& cell) {
 // What the pages have given so far.
 class Findings {
 public:
-    void AddName(Place place) { _named.insert(std::move(place)); }
+    void AddName(Place place, int64_t rowid) { _named[std::move(place)].insert(rowid); }
 
     void AddRow(int64_t rowid, Place place, std::string value) {
-        _named.insert(place);
+        _named[place].insert(rowid);
         const auto [found, isNew] = _rows.try_emplace(place);
         if (isNew || rowid > found->second.rowid) {
             found->second = {.rowid = rowid,
@@ -428,7 +431,7 @@ public:
 
 private:
     std::map<Place, StorePages::Row> _rows;
-    std::set<Place> _named;
+    std::map<Place, std::set<int64_t>> _named;
 };
 
 // The cells of one page of the table's leaves or of the index. Those that its pointer array points
@@ -547,18 +550,36 @@ private:
     // A row when its payload is whole; a place named by it when at least the names are there.
     void Take(const LocalCell& cell) {
         const uint64_t namesEnd = cell.headerBytes + cell.sectionBytes + cell.keyBytes;
-        const Payload payload =
-            _view.Gather(cell.local, cell.firstOverflow, cell.isRow ? cell.size : namesEnd);
+        const Payload payload = _view.Gather(cell.local, cell.firstOverflow, cell.size);
         if (payload.bytes.size() < namesEnd) {
             return;
         }
         Place place(payload.bytes.substr(cell.headerBytes, cell.sectionBytes),
                     payload.bytes.substr(cell.headerBytes + cell.sectionBytes, cell.keyBytes));
-        if (cell.isRow && payload.isWhole) {
+        if (!cell.isRow) {
+            if (payload.isWhole) {
+                _findings.AddName(std::move(place), RowidOf(cell, payload.bytes.substr(namesEnd)));
+            }
+        } else if (payload.isWhole) {
             _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd));
         } else {
-            _findings.AddName(std::move(place));
+            _findings.AddName(std::move(place), cell.rowid);
         }
+    }
+
+    // An index record's last column: a big-endian integer of as many bytes as its type says, or
+    // one of the constants 0 and 1.
+    static int64_t RowidOf(const LocalCell& cell, std::string_view bytes) {
+        constexpr uint64_t kZero = 8;
+        constexpr uint64_t kOne = 9;
+        if (cell.lastType == kZero || cell.lastType == kOne) {
+            return cell.lastType == kOne ? 1 : 0;
+        }
+        uint64_t value = bytes.empty() || static_cast<uint8_t>(bytes[0]) < 0x80 ? 0 : ~uint64_t{0};
+        for (const char byte : bytes) {
+            value = value << 8U | static_cast<uint8_t>(byte);
+        }
+        return static_cast<int64_t>(value);
     }
 
     StoreView& _view;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,8 +28,10 @@ struct StorePages {
     // the latest write gave it.
     std::vector<Row> rows;
     // Every place that any cell of the table or of its key index names, whole or not: those of
-    // `rows`, and those whose values are lost.
-    std::set<Place> named;
+    // `rows`, and those whose values are lost. With each, the rowids that name it: a table cell
+    // gives its own, an index record the row it points at, so that a spoilt key in the index can
+    // be told from a lost row.
+    std::map<Place, std::set<int64_t>> named;
 };
 
 // `store` is the file's bytes, `log` those of its write-ahead log (may be empty); the log's
