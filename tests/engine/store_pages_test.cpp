@@ -233,12 +233,12 @@ TEST_F(StorePagesTest, ReadsWhatSqliteReadsOfAWholeStore) {
         {"with commits in its log", writeToTheLog, wholeLog, "3", 't'},
         {"with the last commit's frame cut from its log", writeToTheLog,
          [](const std::string& log) { return log.substr(0, log.size() - kFrame); }, "3", 's'},
-        {"with a spoilt frame at the start of its log", writeToTheLog,
+        {"with the last commit's frame spoilt in its log", writeToTheLog,
          [](std::string log) {
-             log[32 + kFrame - 1] ^= 1;
+             log[log.size() - 1] ^= 1;
              return log;
          },
-         "2", 's'},
+         "3", 's'},
     };
     for (const Case& read : cases) {
         SCOPED_TRACE(read.store);
@@ -254,7 +254,51 @@ TEST_F(StorePagesTest, ReadsWhatSqliteReadsOfAWholeStore) {
         const StorePages found = ReadStorePages(store, log);
         EXPECT_EQ(RowsOf(found), expected);
         EXPECT_EQ(Named(found), PlacesOf(expected));
+        EXPECT_FALSE(found.isLogSpoilt);
     }
+}
+
+// SQLite stops at a spoilt frame and reads the store as it was before; the commits after it are
+// still read, and what the spoilt frame held is named but never taken for a row.
+TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
+    StoreAsTheGameDoes();
+    Write("DELETE FROM entries WHERE key = 'Task07'",
+          {{{"preferences", "CurMapID"}, "3"}, {{"preferences", "Late"}, "in the log"}}, true);
+    const size_t saveFrom = Log().size();
+    Write("", {{kSave, std::string(60'000, 't')}}, true);
+    const size_t saveTo = Log().size();
+    Write("", {{{"preferences", "Later"}, "after the save"}}, true);
+    const std::string store = Store();
+    const std::string whole = Log();
+    const Entries latest = ReadBySqlite(store, whole);
+    struct Case {
+        const char* spoilt;
+        size_t at;
+        bool isSaveRead;
+    };
+    const std::vector<Case> cases{
+        {"the first frame's page", 32 + kFrame - 1, true},
+        {"the first frame's checksum", 32 + 16, true},
+        {"a page of the save's text", (saveFrom + saveTo) / 2, false},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.spoilt);
+        std::string log = whole;
+        log[spoilt.at] = static_cast<char>(log[spoilt.at] ^ 1);
+        ASSERT_NE(ReadBySqlite(store, log), latest) << "SQLite goes back to an earlier commit";
+        EXPECT_TRUE(IsLogSpoilt(log));
+
+        const StorePages found = ReadStorePages(store, log);
+        EXPECT_TRUE(found.isLogSpoilt);
+        const Entries rows = RowsOf(found);
+        for (const auto& [place, value] : latest) {
+            EXPECT_TRUE(found.named.contains(place)) << place.second;
+            EXPECT_EQ(rows.contains(place) ? rows.at(place) : value, value) << place.second;
+        }
+        EXPECT_EQ(rows.at({"preferences", "Later"}), "after the save");
+        EXPECT_EQ(rows.contains(kSave), spoilt.isSaveRead);
+    }
+    EXPECT_FALSE(IsLogSpoilt(whole));
 }
 
 TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {

@@ -58,6 +58,7 @@ TEST_F(StorePlayTest, ADamagedStoreGoesOnFromWhatStillReadsAndThePlayerIsToldOnc
         const char* damage;
         std::function<size_t(const std::string&)> offset;
         bool isSaveKept;
+        bool isLoss = true;
     };
     // The save and the previous one are written alike, and one is hit.
     const std::string middle = [&] {
@@ -72,7 +73,8 @@ TEST_F(StorePlayTest, ADamagedStoreGoesOnFromWhatStillReadsAndThePlayerIsToldOnc
          true},
         {"the last save in the file", [&](const std::string& bytes) { return bytes.rfind(middle); },
          true},
-        {"the page at 4096", [](const std::string&) { return kPage; }, false},
+        // The table's root, under which the pages still hold every entry.
+        {"the page at 4096", [](const std::string&) { return kPage; }, true, false},
     };
     options.save.reset();
     for (int number = 1; const Case& damaged : cases) {
@@ -86,7 +88,7 @@ TEST_F(StorePlayTest, ADamagedStoreGoesOnFromWhatStillReadsAndThePlayerIsToldOnc
 
         Start();
         EXPECT_EQ(Logged("the store was damaged"), number++);
-        EXPECT_TRUE(IsTold(kLossNotice));
+        EXPECT_EQ(IsTold(kLossNotice), damaged.isLoss);
         EXPECT_EQ(Data().GetMoney() == money, damaged.isSaveKept);
         Restart();
         EXPECT_FALSE(IsTold(kLossNotice)) << "once";
@@ -99,8 +101,10 @@ TEST_F(StorePlayTest, ALossIsToldAtTheNextStartWhenTheGameClosedBeforeSayingSo) 
         const char* cause;
         std::function<void()> damage;
     };
+    std::string middle;
     const std::vector<Case> cases{
-        {"the store", [&] { DamagePageAt([](const std::string&) { return kPage; }); }},
+        {"the store",
+         [&] { DamagePageAt([&](const std::string& bytes) { return bytes.rfind(middle); }); }},
         {"the text",
          [&] {
              Launch();
@@ -113,6 +117,7 @@ TEST_F(StorePlayTest, ALossIsToldAtTheNextStartWhenTheGameClosedBeforeSayingSo) 
         Start(Staging::SaveWithoutTutorial());
         Data().SaveGame();
         Data().SaveGame();
+        middle = Data().SaveText().substr(Data().SaveText().size() / 2, 64);
         Kill();
         options.save.reset();
         lossy.damage();

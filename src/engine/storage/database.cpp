@@ -73,7 +73,7 @@ void Database::Open(const std::filesystem::path& file) {
     ClearUpAfterSalvage(file);
     Connect(file);
     // Locked and checked before anything is written, so that a damaged file is copied as it was.
-    if (std::optional<std::string> damage = BeginAndCheck(_connection.get())) {
+    if (std::optional<std::string> damage = BeginAndCheck(_connection.get(), file)) {
         _salvage = SalvageStore(_connection, file, std::move(*damage));
         Connect(file);
         Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");

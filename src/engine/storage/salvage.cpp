@@ -233,12 +233,22 @@ private:
 };
 
 // Rows from either end of the table up to the damage, then those that its key index names, read
-// from the table itself, then whatever the pages hold that SQLite could not reach.
+// from the table itself, then whatever the pages hold that SQLite could not reach. Where the log is
+// spoilt, SQLite reads an earlier state, and only names what is to be found.
 Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string_view log) {
     Gathered gathered;
-    const auto keep = [&gathered](const Statement& row) {
+    const StorePages pages = IsForeignTable(connection) ? StorePages() : ReadStorePages(bytes, log);
+    for (const StorePages::Row& row : pages.rows) {
+        gathered.Keep(row.rowid, Place(row.section, row.key), row.value);
+    }
+    for (const auto& [place, rowids] : pages.named) {
+        for (const int64_t rowid : rowids) {
+            gathered.Name(place, rowid);
+        }
+    }
+    const auto keep = [&gathered, &pages](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
-        if (row.IsNull(3)) {
+        if (row.IsNull(3) || pages.isLogSpoilt) {
             gathered.Name(place, row.Integer(0));
         } else {
             gathered.Keep(row.Integer(0), std::move(place), row.Column(3));
@@ -263,18 +273,6 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
                      "SELECT rowid, section, key, value FROM entries NOT INDEXED"
                      "    WHERE rowid = CAST(? AS INTEGER)",
                      {id}, keep);
-        }
-    }
-    if (!IsForeignTable(connection)) {
-        StorePages pages = ReadStorePages(bytes, log);
-        for (StorePages::Row& row : pages.rows) {
-            gathered.Keep(row.rowid, Place(std::move(row.section), std::move(row.key)),
-                          std::move(row.value));
-        }
-        for (const auto& [place, rowids] : pages.named) {
-            for (const int64_t rowid : rowids) {
-                gathered.Name(place, rowid);
-            }
         }
     }
     return {.rows = gathered.Rows(), .unreadable = gathered.Lost(), .isIncomplete = !isIndexWhole};
@@ -359,7 +357,7 @@ void ClearUpAfterSalvage(const fs::path& file) {
     }
 }
 
-std::optional<std::string> BeginAndCheck(sqlite3* connection) {
+std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& file) {
     try {
         Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
     } catch (const Failure& error) {
@@ -380,6 +378,10 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection) {
         if (const std::optional<std::string> columns = ColumnsOf(connection);
             columns && *columns != kHealthyColumns) {
             return fmt::format("its table has the columns {}", Trimmed(*columns));
+        }
+        // SQLite reads its log only up to a spoilt frame, and knows nothing of the commits after.
+        if (IsLogSpoilt(TryReadFile(LogOf(file)).value_or(""))) {
+            return "its log has a spoilt frame before later commits";
         }
         return std::nullopt;
     } catch (const Failure& error) {

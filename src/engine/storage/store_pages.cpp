@@ -136,6 +136,12 @@ public:
         return NumberAt(stored, 0) == _first && NumberAt(stored, kNumberBytes) == _second;
     }
 
+    // Goes on from a checksum that the log holds.
+    void Restart(std::string_view stored) {
+        _first = NumberAt(stored, 0);
+        _second = NumberAt(stored, kNumberBytes);
+    }
+
 private:
     uint32_t Word(std::string_view bytes, size_t at) const {
         if (_isBigEndian) {
@@ -153,14 +159,53 @@ private:
     uint32_t _second = 0;
 };
 
-// What a whole and valid log says: its page size (0 when it is no log) and, for each page, the
-// image that its last committed frame gives.
+// What a log says: its page size (0 when it is no log) and, for each page, the image that its
+// last committed frame gives.
 struct LogPages {
     uint32_t pageSize = 0;
     std::unordered_map<uint32_t, std::string_view> images;
+    // A frame fails before a later commit that holds: SQLite stops at it, and would go back to an
+    // earlier commit without a word.
+    bool isSpoilt = false;
+    // The pages that spoilt frames stood for, whose newest bytes cannot be trusted; every page
+    // that no later frame rewrote, when a spoilt frame cannot even say which it stood for.
+    std::unordered_set<uint32_t> doubtful;
+    bool isAllDoubtful = false;
+    std::unordered_set<uint32_t> rewritten;
 };
 
-// Frames count while their salts and checksums hold, and only up to the last commit among them.
+struct Frame {
+    uint32_t page = 0;
+    uint32_t sizeAfterCommit = 0;
+    std::string_view image;
+    bool isWhole = false;
+};
+
+// Every frame of the log's present run, each checked against the checksum that the frame before
+// it holds, so that frames after a spoilt one are still known for whole.
+std::vector<Frame> FramesOf(std::string_view log, uint32_t pageSize, LogChecksum checksum) {
+    const std::string_view salts = log.substr(kLogSaltsAt, kSaltBytes);
+    std::vector<Frame> frames;
+    const size_t frameBytes = kFrameHeaderBytes + pageSize;
+    for (size_t at = kLogHeaderBytes; log.size() - at >= frameBytes; at += frameBytes) {
+        const std::string_view header = log.substr(at, kFrameHeaderBytes);
+        Frame frame{.page = NumberAt(header, 0),
+                    .sizeAfterCommit = NumberAt(header, kFrameCommitSizeAt),
+                    .image = log.substr(at + kFrameHeaderBytes, pageSize)};
+        LogChecksum own = checksum;
+        own.Add(header.substr(0, kFrameSaltsAt));
+        own.Add(frame.image);
+        const std::string_view stored = header.substr(kFrameChecksumAt, kChecksumBytes);
+        frame.isWhole = frame.page != 0 && header.substr(kFrameSaltsAt, kSaltBytes) == salts &&
+                        own.Matches(stored);
+        checksum.Restart(stored);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+// Frames count up to the last whole commit. Where a spoilt frame comes before it, the whole
+// frames still count, and the pages of the spoilt ones are doubtful.
 LogPages CommittedPages(std::string_view log) {
     const uint32_t magic = NumberAt(log, 0);
     const uint32_t pageSize = NumberAt(log, kLogPageSizeAt);
@@ -172,26 +217,33 @@ LogPages CommittedPages(std::string_view log) {
     if (!checksum.Matches(log.substr(kLogChecksumAt, kChecksumBytes))) {
         return {};
     }
-    const std::string_view salts = log.substr(kLogSaltsAt, kSaltBytes);
+    const std::vector<Frame> frames = FramesOf(log, pageSize, checksum);
     LogPages committed{.pageSize = pageSize};
-    std::unordered_map<uint32_t, std::string_view> pending;
-    const size_t frameBytes = kFrameHeaderBytes + pageSize;
-    for (size_t at = kLogHeaderBytes; log.size() - at >= frameBytes; at += frameBytes) {
-        const std::string_view header = log.substr(at, kFrameHeaderBytes);
-        const std::string_view image = log.substr(at + kFrameHeaderBytes, pageSize);
-        checksum.Add(header.substr(0, kFrameSaltsAt));
-        checksum.Add(image);
-        const uint32_t page = NumberAt(header, 0);
-        if (page == 0 || header.substr(kFrameSaltsAt, kSaltBytes) != salts ||
-            !checksum.Matches(header.substr(kFrameChecksumAt, kChecksumBytes))) {
-            break;
-        }
-        pending[page] = image;
-        if (NumberAt(header, kFrameCommitSizeAt) != 0) {
-            for (const auto& [number, pendingImage] : pending) {
-                committed.images[number] = pendingImage;
+    const auto lastCommit = std::find_if(frames.rbegin(), frames.rend(), [](const Frame& frame) {
+        return frame.isWhole && frame.sizeAfterCommit != 0;
+    });
+    const auto end = lastCommit.base();
+    uint32_t pages = 0;
+    for (auto frame = frames.begin(); frame != end; ++frame) {
+        pages = std::max(pages, frame->isWhole ? frame->sizeAfterCommit : 0);
+    }
+    for (auto frame = frames.begin(); frame != end; ++frame) {
+        if (frame->isWhole) {
+            committed.images[frame->page] = frame->image;
+            committed.doubtful.erase(frame->page);
+            if (committed.isSpoilt) {
+                committed.rewritten.insert(frame->page);
             }
-            pending.clear();
+            continue;
+        }
+        committed.isSpoilt = true;
+        if (frame->page >= 1 && frame->page <= pages) {
+            // Its own bytes are the newest there are of that page, whole or not.
+            committed.images[frame->page] = frame->image;
+            committed.doubtful.insert(frame->page);
+            committed.rewritten.erase(frame->page);
+        } else {
+            committed.isAllDoubtful = true;
         }
     }
     return committed;
@@ -212,12 +264,22 @@ public:
         // The log's header is checksummed, and the file's is not.
         _pageSize = logged.pageSize != 0 ? logged.pageSize : FilePageSize(store);
         _logged = std::move(logged.images);
+        _doubtful = std::move(logged.doubtful);
+        _rewritten = std::move(logged.rewritten);
+        _isAllDoubtful = logged.isAllDoubtful;
+        _isLogSpoilt = logged.isSpoilt;
         const uint32_t reserved = NumberAt(Page(1), kReservedAt, 1);
         _usable = _pageSize - reserved >= kSmallestUsable ? _pageSize - reserved : _pageSize;
     }
 
     // The bytes of a page that cells and overflow content may use.
     uint32_t Usable() const { return _usable; }
+
+    bool IsLogSpoilt() const { return _isLogSpoilt; }
+    // A page whose newest bytes a spoilt frame of the log held: its cells give names, never rows.
+    bool IsDoubtful(uint32_t number) const {
+        return _doubtful.contains(number) || (_isAllDoubtful && !_rewritten.contains(number));
+    }
 
     // Shorter than a page where the file was cut short, and empty where it has none of it.
     std::string_view Page(uint32_t number) const {
@@ -259,7 +321,7 @@ public:
             const std::string_view page = Page(next).substr(0, _usable);
             const uint64_t wanted = std::min(length - payload.bytes.size(), perPage);
             if (page.size() < kNumberBytes + wanted || !visited.insert(next).second ||
-                !Spend(wanted)) {
+                IsDoubtful(next) || !Spend(wanted)) {
                 return payload;
             }
             payload.bytes.append(page.substr(kNumberBytes, wanted));
@@ -288,6 +350,10 @@ private:
 
     std::string_view _store;
     std::unordered_map<uint32_t, std::string_view> _logged;
+    std::unordered_set<uint32_t> _doubtful;
+    std::unordered_set<uint32_t> _rewritten;
+    bool _isAllDoubtful = false;
+    bool _isLogSpoilt = false;
     uint32_t _pageSize = kUsualPage;
     uint32_t _usable = kUsualPage;
     uint64_t _gatherable = 0;
@@ -440,13 +506,14 @@ private:
 // is passed over, since short records side by side can pass for another.
 class PageReader {
 public:
-    PageReader(StoreView& view, std::string_view page, size_t headerAt, Findings& findings)
+    PageReader(StoreView& view, uint32_t number, size_t headerAt, Findings& findings)
         : _view(view),
-          _page(page),
+          _page(view.Page(number).substr(0, view.Usable())),
+          _isDoubtful(view.IsDoubtful(number)),
           _headerAt(headerAt),
-          _kind(static_cast<uint8_t>(page[headerAt])),
+          _kind(static_cast<uint8_t>(_page[headerAt])),
           _arrayAt(headerAt + (_kind == kIndexInterior ? kInteriorHeaderBytes : kLeafHeaderBytes)),
-          _count(NumberAt(page, headerAt + kCellCountAt, 2)),
+          _count(NumberAt(_page, headerAt + kCellCountAt, 2)),
           _cellsFrom(ContentStart()),
           _findings(findings) {}
 
@@ -560,7 +627,7 @@ private:
             if (payload.isWhole) {
                 _findings.AddName(std::move(place), RowidOf(cell, payload.bytes.substr(namesEnd)));
             }
-        } else if (payload.isWhole) {
+        } else if (payload.isWhole && !_isDoubtful) {
             _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd));
         } else {
             _findings.AddName(std::move(place), cell.rowid);
@@ -584,6 +651,7 @@ private:
 
     StoreView& _view;
     std::string_view _page;
+    bool _isDoubtful;
     size_t _headerAt;
     uint8_t _kind;
     size_t _arrayAt;
@@ -606,10 +674,16 @@ StorePages ReadStorePages(std::string_view store, std::string_view log) {
         const size_t headerAt = number == 1 ? kFileHeaderBytes : 0;
         const std::string_view page = view.Page(number).substr(0, view.Usable());
         if (!free.contains(number) && page.size() > headerAt) {
-            PageReader(view, page, headerAt, findings).Read();
+            PageReader(view, number, headerAt, findings).Read();
         }
     }
-    return std::move(findings).Result();
+    StorePages pages = std::move(findings).Result();
+    pages.isLogSpoilt = view.IsLogSpoilt();
+    return pages;
+}
+
+bool IsLogSpoilt(std::string_view log) {
+    return CommittedPages(log).isSpoilt;
 }
 
 }  // namespace marrowfen

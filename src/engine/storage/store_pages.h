@@ -32,10 +32,17 @@ struct StorePages {
     // gives its own, an index record the row it points at, so that a spoilt key in the index can
     // be told from a lost row.
     std::map<Place, std::set<int64_t>> named;
+    // The log has a spoilt frame before later commits, so SQLite reads an earlier state of the
+    // store than the log holds, and only the rows gathered here are the latest.
+    bool isLogSpoilt = false;
 };
 
 // `store` is the file's bytes, `log` those of its write-ahead log (may be empty); the log's
 // committed pages stand in for the file's. Never fails: what cannot be made out is passed over.
 StorePages ReadStorePages(std::string_view store, std::string_view log);
+
+// Whether a frame of the log is spoilt while later ones, and a commit among them, are whole: SQLite
+// would stop at it and go back to an earlier commit without a word.
+bool IsLogSpoilt(std::string_view log);
 
 }  // namespace marrowfen
