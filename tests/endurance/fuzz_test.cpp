@@ -304,7 +304,8 @@ protected:
                 continue;
             }
             ASSERT_TRUE(salvage) << name << " went with no salvage";
-            EXPECT_TRUE(salvage->isIncomplete || std::ranges::count(salvage->lost, name) == 1)
+            EXPECT_TRUE(salvage->isIncomplete || std::ranges::count(salvage->lost, name) == 1 ||
+                        std::ranges::count(salvage->older, name) == 1)
                 << name << " was not counted lost";
             EXPECT_TRUE(isTold) << name << " was lost untold";
             ++lost;

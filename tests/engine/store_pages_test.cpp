@@ -274,17 +274,24 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
     struct Case {
         const char* spoilt;
         size_t at;
+        // A bit flipped, or the whole frame zeroed, so that it does not even say its page.
+        size_t zeroed;
         bool isSaveRead;
     };
     const std::vector<Case> cases{
-        {"the first frame's page", 32 + kFrame - 1, true},
-        {"the first frame's checksum", 32 + 16, true},
-        {"a page of the save's text", (saveFrom + saveTo) / 2, false},
+        {"the first frame's page", 32 + kFrame - 1, 0, true},
+        {"the first frame's checksum", 32 + 16, 0, true},
+        {"the first frame, zeroed", 32, kFrame, true},
+        {"a page of the save's text", (saveFrom + saveTo) / 2, 0, false},
     };
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.spoilt);
         std::string log = whole;
-        log[spoilt.at] = static_cast<char>(log[spoilt.at] ^ 1);
+        if (spoilt.zeroed > 0) {
+            log.replace(spoilt.at, spoilt.zeroed, spoilt.zeroed, '\0');
+        } else {
+            log[spoilt.at] = static_cast<char>(log[spoilt.at] ^ 1);
+        }
         ASSERT_NE(ReadBySqlite(store, log), latest) << "SQLite goes back to an earlier commit";
         EXPECT_TRUE(IsLogSpoilt(log));
 
@@ -297,6 +304,9 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
         }
         EXPECT_EQ(rows.at({"preferences", "Later"}), "after the save");
         EXPECT_EQ(rows.contains(kSave), spoilt.isSaveRead);
+        EXPECT_NE(std::ranges::count(found.doubtfulRows, kSave.second, &StorePages::Row::key),
+                  spoilt.isSaveRead)
+            << "what the spoilt frame held is doubtful";
     }
     EXPECT_FALSE(IsLogSpoilt(whole));
 }

@@ -138,15 +138,17 @@ bool IsHiddenFileOf(const fs::path& name, const fs::path& path) {
                        [](unsigned char letter) { return std::isalnum(letter) != 0; });
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
-    const fs::path hidden = WriteHiddenFile(target, bytes);
-    if (std::rename(hidden.c_str(), path.c_str()) != 0) {
+void RenameOver(const fs::path& written, const fs::path& path) {
+    if (std::rename(written.c_str(), path.c_str()) != 0) {
         const std::string reason = SystemError();
-        std::remove(hidden.c_str());
-        Fail("{} cannot be written: {}", path, reason);
+        std::remove(written.c_str());
+        Fail("{} cannot be written: {}", path.string(), reason);
     }
-    SyncFolder(target.parent_path());
+    SyncFolder(path.parent_path());
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+    RenameOver(WriteHiddenFile(path, bytes), path);
 }
 
 bool PlaceNewFile(const fs::path& written, const fs::path& path) {

@@ -49,6 +49,10 @@ std::filesystem::path WriteHiddenFile(const std::filesystem::path& path, std::st
 // Whether a name is a hidden file of WriteHiddenFile's for `path`, which a kill may have left.
 bool IsHiddenFileOf(const std::filesystem::path& name, const std::filesystem::path& path);
 
+// Gives `written` the name `path` in place of whatever had it, in one step, and syncs the folder.
+// Fails, and takes `written` away, when it cannot.
+void RenameOver(const std::filesystem::path& written, const std::filesystem::path& path);
+
 // The bytes go to a hidden file beside it, which then takes its name, so that the path holds either
 // what it held or all of the bytes. Fails when they cannot be written, and leaves nothing behind.
 void ReplaceFile(const std::string& path, std::string_view bytes);

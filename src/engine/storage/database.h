@@ -33,11 +33,14 @@ public:
         std::string damage;
         // "section/key", in order.
         std::vector<std::string> kept;
+        // Of `kept`, those kept as an earlier write left them, or as the damage may have changed
+        // them, since their latest bytes are spoilt.
+        std::vector<std::string> older;
         std::vector<std::string> lost;
         // Some rows could not even be found, so more may be gone than `lost` names.
         bool isIncomplete = false;
 
-        bool HasLoss() const { return !lost.empty() || isIncomplete; }
+        bool HasLoss() const { return !lost.empty() || !older.empty() || isIncomplete; }
         // All of it in one line, for the log.
         std::string Summary() const;
     };

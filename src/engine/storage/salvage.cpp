@@ -40,6 +40,8 @@ constexpr size_t kLogHeaderBytes = 32;
 
 struct Remains {
     std::map<Place, std::string> rows;
+    // Of `rows`, those that may be older than the latest write.
+    std::set<Place> older;
     // Named by the table or its key index, but not readable whole.
     std::set<Place> unreadable;
     bool isIncomplete = false;
@@ -210,11 +212,20 @@ public:
             _keptRowids.insert(rowid);
         }
     }
+    // Kept as an earlier write left it, or as the damage may have changed it, for want of better:
+    // the player is told, as for a loss.
+    void KeepOlder(int64_t rowid, const Place& place, std::string value) {
+        if (!IsKept(place)) {
+            Keep(rowid, place, std::move(value));
+            _older.insert(place);
+        }
+    }
     void Name(const Place& place, int64_t rowid) { _named[place].insert(rowid); }
     bool IsKept(const Place& place) const { return _rows.contains(place); }
     bool IsKept(int64_t rowid) const { return _keptRowids.contains(rowid); }
 
     const std::map<Place, std::string>& Rows() const { return _rows; }
+    const std::set<Place>& Older() const { return _older; }
     std::set<Place> Lost() const {
         std::set<Place> lost;
         for (const auto& [place, rowids] : _named) {
@@ -229,12 +240,14 @@ public:
 private:
     std::map<Place, std::string> _rows;
     std::set<int64_t> _keptRowids;
+    std::set<Place> _older;
     std::map<Place, std::set<int64_t>> _named;
 };
 
 // Rows from either end of the table up to the damage, then those that its key index names, read
 // from the table itself, then whatever the pages hold that SQLite could not reach. Where the log is
-// spoilt, SQLite reads an earlier state, and only names what is to be found.
+// spoilt, SQLite reads an earlier state: what it reads stands in only for what the pages cannot
+// give for sure, and as older.
 Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string_view log) {
     Gathered gathered;
     const StorePages pages = IsForeignTable(connection) ? StorePages() : ReadStorePages(bytes, log);
@@ -248,8 +261,10 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
     }
     const auto keep = [&gathered, &pages](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
-        if (row.IsNull(3) || pages.isLogSpoilt) {
+        if (row.IsNull(3)) {
             gathered.Name(place, row.Integer(0));
+        } else if (pages.isLogSpoilt) {
+            gathered.KeepOlder(row.Integer(0), place, row.Column(3));
         } else {
             gathered.Keep(row.Integer(0), std::move(place), row.Column(3));
         }
@@ -275,7 +290,13 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
                      {id}, keep);
         }
     }
-    return {.rows = gathered.Rows(), .unreadable = gathered.Lost(), .isIncomplete = !isIndexWhole};
+    for (const StorePages::Row& row : pages.doubtfulRows) {
+        gathered.KeepOlder(row.rowid, Place(row.section, row.key), row.value);
+    }
+    return {.rows = gathered.Rows(),
+            .older = gathered.Older(),
+            .unreadable = gathered.Lost(),
+            .isIncomplete = !isIndexWhole};
 }
 
 // In the rollback journal's mode, so that it is one file once closed. It bears the damaged log's
@@ -406,18 +427,15 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     for (const auto& [place, value] : remains.rows) {
         salvage.kept.push_back(place.first + "/" + place.second);
     }
+    for (const Place& place : remains.older) {
+        salvage.older.push_back(place.first + "/" + place.second);
+    }
     const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), MarkOfLog(log));
 
     // The damaged file stays as it was copied, and its log must not be read into the fresh one.
     sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     damaged.reset();
-    if (std::rename(fresh.c_str(), file.c_str()) != 0) {
-        const std::string reason = SystemError();
-        std::error_code ignored;
-        fs::remove(fresh, ignored);
-        Fail("a fresh store cannot take its place ({})", reason);
-    }
-    SyncFolder(file.parent_path());
+    RenameOver(fresh, file);
     // Until it is gone, the fresh store's mark tells the next start to take it away.
     std::error_code ignored;
     fs::remove(LogOf(file), ignored);
@@ -430,9 +448,11 @@ std::string Database::Salvage::Summary() const {
         gone = lost.empty() ? "whatever the damaged pages held"
                             : gone + ", and whatever else the damaged pages held";
     }
+    const std::string maybeOlder =
+        older.empty() ? "" : fmt::format(", {} of them maybe older", Listed(older));
     return fmt::format(
-        "the store was damaged ({}) and is kept as {}; a fresh one holds {}; lost {}", damage, copy,
-        Listed(kept), gone);
+        "the store was damaged ({}) and is kept as {}; a fresh one holds {}{}; lost {}", damage,
+        copy, Listed(kept), maybeOlder, gone);
 }
 
 }  // namespace marrowfen

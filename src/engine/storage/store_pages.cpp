@@ -178,6 +178,8 @@ struct Frame {
     uint32_t page = 0;
     uint32_t sizeAfterCommit = 0;
     std::string_view image;
+    // Of the log's present run, by its salts.
+    bool isSalted = false;
     bool isWhole = false;
 };
 
@@ -196,8 +198,8 @@ std::vector<Frame> FramesOf(std::string_view log, uint32_t pageSize, LogChecksum
         own.Add(header.substr(0, kFrameSaltsAt));
         own.Add(frame.image);
         const std::string_view stored = header.substr(kFrameChecksumAt, kChecksumBytes);
-        frame.isWhole = frame.page != 0 && header.substr(kFrameSaltsAt, kSaltBytes) == salts &&
-                        own.Matches(stored);
+        frame.isSalted = frame.page != 0 && header.substr(kFrameSaltsAt, kSaltBytes) == salts;
+        frame.isWhole = frame.isSalted && own.Matches(stored);
         checksum.Restart(stored);
         frames.push_back(frame);
     }
@@ -219,30 +221,39 @@ LogPages CommittedPages(std::string_view log) {
     }
     const std::vector<Frame> frames = FramesOf(log, pageSize, checksum);
     LogPages committed{.pageSize = pageSize};
-    const auto lastCommit = std::find_if(frames.rbegin(), frames.rend(), [](const Frame& frame) {
-        return frame.isWhole && frame.sizeAfterCommit != 0;
-    });
-    const auto end = lastCommit.base();
+    // A frame after a spoilt one cannot be checked, since the checksum it goes on from is spoilt
+    // too; the log's salts still tell that it was written after it.
+    const auto isCommit = [&frames](size_t i) {
+        const Frame& frame = frames[i];
+        return frame.sizeAfterCommit != 0 &&
+               (frame.isWhole || (frame.isSalted && i > 0 && !frames[i - 1].isWhole));
+    };
+    size_t end = 0;
     uint32_t pages = 0;
-    for (auto frame = frames.begin(); frame != end; ++frame) {
-        pages = std::max(pages, frame->isWhole ? frame->sizeAfterCommit : 0);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (isCommit(i)) {
+            end = i + 1;
+            pages = std::max(pages, frames[i].sizeAfterCommit);
+        }
     }
-    for (auto frame = frames.begin(); frame != end; ++frame) {
-        if (frame->isWhole) {
-            committed.images[frame->page] = frame->image;
-            committed.doubtful.erase(frame->page);
+    for (size_t i = 0; i < end; ++i) {
+        const Frame& frame = frames[i];
+        if (frame.isWhole) {
+            committed.images[frame.page] = frame.image;
+            committed.doubtful.erase(frame.page);
             if (committed.isSpoilt) {
-                committed.rewritten.insert(frame->page);
+                committed.rewritten.insert(frame.page);
             }
             continue;
         }
         committed.isSpoilt = true;
-        if (frame->page >= 1 && frame->page <= pages) {
+        if (frame.isSalted && frame.page <= pages) {
             // Its own bytes are the newest there are of that page, whole or not.
-            committed.images[frame->page] = frame->image;
-            committed.doubtful.insert(frame->page);
-            committed.rewritten.erase(frame->page);
+            committed.images[frame.page] = frame.image;
+            committed.doubtful.insert(frame.page);
+            committed.rewritten.erase(frame.page);
         } else {
+            // It may have held any page that no later frame rewrote.
             committed.isAllDoubtful = true;
         }
     }
@@ -253,6 +264,8 @@ LogPages CommittedPages(std::string_view log) {
 struct Payload {
     std::string bytes;
     bool isWhole = false;
+    // Some of it lies on a page whose newest bytes the log may not have kept whole.
+    bool isDoubtful = false;
 };
 
 // The store's pages as they now stand: the log's committed images over the file's bytes.
@@ -321,9 +334,10 @@ public:
             const std::string_view page = Page(next).substr(0, _usable);
             const uint64_t wanted = std::min(length - payload.bytes.size(), perPage);
             if (page.size() < kNumberBytes + wanted || !visited.insert(next).second ||
-                IsDoubtful(next) || !Spend(wanted)) {
+                !Spend(wanted)) {
                 return payload;
             }
+            payload.isDoubtful = payload.isDoubtful || IsDoubtful(next);
             payload.bytes.append(page.substr(kNumberBytes, wanted));
             next = NumberAt(page, 0);
         }
@@ -476,9 +490,10 @@ class Findings {
 public:
     void AddName(Place place, int64_t rowid) { _named[std::move(place)].insert(rowid); }
 
-    void AddRow(int64_t rowid, Place place, std::string value) {
+    void AddRow(int64_t rowid, Place place, std::string value, bool isDoubtful) {
         _named[place].insert(rowid);
-        const auto [found, isNew] = _rows.try_emplace(place);
+        auto& rows = isDoubtful ? _doubtfulRows : _rows;
+        const auto [found, isNew] = rows.try_emplace(place);
         if (isNew || rowid > found->second.rowid) {
             found->second = {.rowid = rowid,
                              .section = std::move(place.first),
@@ -492,11 +507,17 @@ public:
         for (auto& [place, row] : _rows) {
             pages.rows.push_back(std::move(row));
         }
+        for (auto& [place, row] : _doubtfulRows) {
+            if (!_rows.contains(place)) {
+                pages.doubtfulRows.push_back(std::move(row));
+            }
+        }
         return pages;
     }
 
 private:
     std::map<Place, StorePages::Row> _rows;
+    std::map<Place, StorePages::Row> _doubtfulRows;
     std::map<Place, std::set<int64_t>> _named;
 };
 
@@ -627,8 +648,9 @@ private:
             if (payload.isWhole) {
                 _findings.AddName(std::move(place), RowidOf(cell, payload.bytes.substr(namesEnd)));
             }
-        } else if (payload.isWhole && !_isDoubtful) {
-            _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd));
+        } else if (payload.isWhole) {
+            _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd),
+                             _isDoubtful || payload.isDoubtful);
         } else {
             _findings.AddName(std::move(place), cell.rowid);
         }

@@ -27,6 +27,9 @@ struct StorePages {
     // Whole rows, at most one for each place: where a place has several, the highest rowid, which
     // the latest write gave it.
     std::vector<Row> rows;
+    // Whole rows, of places that have none in `rows`, on pages whose newest bytes a spoilt frame of
+    // the log held or may have held: they may be older than the latest write, or changed.
+    std::vector<Row> doubtfulRows;
     // Every place that any cell of the table or of its key index names, whole or not: those of
     // `rows`, and those whose values are lost. With each, the rowids that name it: a table cell
     // gives its own, an index record the row it points at, so that a spoilt key in the index can
