@@ -261,6 +261,22 @@ TEST_F(DamagedStoreTest, WhatSqliteCannotReachIsReadFromThePages) {
     }
 }
 
+// SQLite takes an empty file for a new store, and removes its log unread.
+TEST_F(DamagedStoreTest, AnEmptiedStoreIsSalvagedFromItsLog) {
+    StoreAsTheGameDoes();
+    Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+    const std::string log = Bytes(File() + "-wal");
+    std::ofstream(File(), std::ios::trunc).close();
+
+    const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+    ASSERT_TRUE(salvage);
+    EXPECT_EQ(Bytes(File(salvage->copy + "-wal")), log);
+    EXPECT_EQ(Shared<Preferences>().GetString("late"), "in the log");
+    EXPECT_EQ(Shared<Preferences>().GetInt("CurMapID"), 2);
+    EXPECT_THAT(salvage->lost, testing::ElementsAre("save/SaveData")) << "its pages are gone";
+    EXPECT_TRUE(Shared<Database>().HasUntoldLoss());
+}
+
 // A salvage may be cut off at any step; the next start finds the store's place holding the damaged
 // file with its log, or the whole fresh store, and takes up from there.
 TEST_F(DamagedStoreTest, ASalvageCutOffIsTakenUpByTheNextStart) {

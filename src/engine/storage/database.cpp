@@ -71,9 +71,14 @@ void Database::Lock(const std::filesystem::path& folder) {
 
 void Database::Open(const std::filesystem::path& file) {
     ClearUpAfterSalvage(file);
-    Connect(file);
-    // Locked and checked before anything is written, so that a damaged file is copied as it was.
-    if (std::optional<std::string> damage = BeginAndCheck(_connection.get(), file)) {
+    std::optional<std::string> damage = DamageBeforeOpening(file);
+    if (!damage) {
+        Connect(file);
+        // Locked and checked before anything is written, so that a damaged file is copied as it
+        // was.
+        damage = BeginAndCheck(_connection.get(), file);
+    }
+    if (damage) {
         _salvage = SalvageStore(_connection, file, std::move(*damage));
         Connect(file);
         Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -33,9 +32,7 @@ constexpr size_t kFormatAt = 18;
 constexpr char kRollbackFormat = 1;
 constexpr size_t kUserVersionAt = 60;
 constexpr size_t kStoreHeaderBytes = 100;
-// A log's first word, in either byte order, and the first of its salts, which each log draws anew.
-constexpr std::array<uint32_t, 2> kLogMagic{0x377f0682, 0x377f0683};
-constexpr size_t kLogSaltAt = 16;
+// As much of a log as holds its mark.
 constexpr size_t kLogHeaderBytes = 32;
 
 struct Remains {
@@ -53,16 +50,6 @@ uint32_t BigEndianAt(std::string_view bytes, size_t at) {
         value = value << 8U | static_cast<unsigned char>(bytes[i]);
     }
     return value;
-}
-
-// What tells this log from any other: its first salt. None for a log that never began.
-std::optional<uint32_t> MarkOfLog(std::string_view log) {
-    if (log.size() < kLogHeaderBytes ||
-        std::ranges::find(kLogMagic, BigEndianAt(log, 0)) == kLogMagic.end()) {
-        return std::nullopt;
-    }
-    const uint32_t salt = BigEndianAt(log, kLogSaltAt);
-    return salt != 0 ? std::optional(salt) : std::nullopt;
 }
 
 // Its first bytes, as many as there are up to `count`.
@@ -244,21 +231,9 @@ private:
     std::map<Place, std::set<int64_t>> _named;
 };
 
-// Rows from either end of the table up to the damage, then those that its key index names, read
-// from the table itself, then whatever the pages hold that SQLite could not reach. Where the log is
-// spoilt, SQLite reads an earlier state: what it reads stands in only for what the pages cannot
-// give for sure, and as older.
-Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string_view log) {
-    Gathered gathered;
-    const StorePages pages = IsForeignTable(connection) ? StorePages() : ReadStorePages(bytes, log);
-    for (const StorePages::Row& row : pages.rows) {
-        gathered.Keep(row.rowid, Place(row.section, row.key), row.value);
-    }
-    for (const auto& [place, rowids] : pages.named) {
-        for (const int64_t rowid : rowids) {
-            gathered.Name(place, rowid);
-        }
-    }
+// What SQLite still reads of the table and its key index; false when the index is not read to its
+// end, so that more may be gone than is named.
+bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& gathered) {
     const auto keep = [&gathered, &pages](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
         if (row.IsNull(3)) {
@@ -290,6 +265,26 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
                      {id}, keep);
         }
     }
+    return isIndexWhole;
+}
+
+// Rows from either end of the table up to the damage, then those that its key index names, read
+// from the table itself, then whatever the pages hold that SQLite could not reach. Where the log is
+// spoilt, SQLite reads an earlier state: what it reads stands in only for what the pages cannot
+// give for sure, and as older.
+Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string_view log) {
+    Gathered gathered;
+    const StorePages pages =
+        connection && IsForeignTable(connection) ? StorePages() : ReadStorePages(bytes, log);
+    for (const StorePages::Row& row : pages.rows) {
+        gathered.Keep(row.rowid, Place(row.section, row.key), row.value);
+    }
+    for (const auto& [place, rowids] : pages.named) {
+        for (const int64_t rowid : rowids) {
+            gathered.Name(place, rowid);
+        }
+    }
+    const bool isIndexWhole = connection && ReadThroughSqlite(connection, pages, gathered);
     for (const StorePages::Row& row : pages.doubtfulRows) {
         gathered.KeepOlder(row.rowid, Place(row.section, row.key), row.value);
     }
@@ -378,6 +373,14 @@ void ClearUpAfterSalvage(const fs::path& file) {
     }
 }
 
+std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
+    // SQLite takes an empty store for a new one, and removes its log unread.
+    if (HeadOf(file, 1).empty() && HoldsCommits(TryReadFile(LogOf(file)).value_or(""))) {
+        return "it is empty, but its log holds commits";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& file) {
     try {
         Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
@@ -415,7 +418,8 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& fi
 
 Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::string damage) {
     Database::Salvage salvage{.damage = std::move(damage)};
-    const std::string bytes = BytesOf(damaged.get());
+    const std::string bytes =
+        damaged ? BytesOf(damaged.get()) : TryReadFile(file.string()).value_or("");
     // SQLite reads no lock of the log's own, so it may be read as any file.
     const std::string log = TryReadFile(LogOf(file)).value_or("");
     salvage.copy = CopyAside(file, bytes, log).filename().string();
@@ -433,8 +437,10 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), MarkOfLog(log));
 
     // The damaged file stays as it was copied, and its log must not be read into the fresh one.
-    sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    damaged.reset();
+    if (damaged) {
+        sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        damaged.reset();
+    }
     RenameOver(fresh, file);
     // Until it is gone, the fresh store's mark tells the next start to take it away.
     std::error_code ignored;

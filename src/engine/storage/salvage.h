@@ -24,12 +24,16 @@ using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 // files and the damaged file's log beside the fresh store that replaced it.
 void ClearUpAfterSalvage(const std::filesystem::path& file);
 
+// What is wrong with the store that SQLite must not even open it for: nothing mostly.
+std::optional<std::string> DamageBeforeOpening(const std::filesystem::path& file);
+
 // Locks the store and begins its first transaction, then says what is wrong with it; nothing when
 // it is whole. A store that SQLite cannot even begin on is damaged too, as long as it has a
 // store's header. Throws for a file that is no store at all, or that cannot be used.
 std::optional<std::string> BeginAndCheck(sqlite3* connection, const std::filesystem::path& file);
 
-// Closes the damaged connection, and leaves a fresh store at `file` for the caller to open.
+// Closes the damaged connection, which may be none, and leaves a fresh store at `file` for the
+// caller to open.
 Database::Salvage SalvageStore(Connection& damaged, const std::filesystem::path& file,
                                std::string damage);
 

@@ -704,6 +704,18 @@ StorePages ReadStorePages(std::string_view store, std::string_view log) {
     return pages;
 }
 
+std::optional<uint32_t> MarkOfLog(std::string_view log) {
+    const uint32_t salt = NumberAt(log, kLogSaltsAt);
+    if ((NumberAt(log, 0) | 1) != (kLogMagic | 1) || salt == 0) {
+        return std::nullopt;
+    }
+    return salt;
+}
+
+bool HoldsCommits(std::string_view log) {
+    return !CommittedPages(log).images.empty();
+}
+
 bool IsLogSpoilt(std::string_view log) {
     return CommittedPages(log).isSpoilt;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ struct StorePages {
 // `store` is the file's bytes, `log` those of its write-ahead log (may be empty); the log's
 // committed pages stand in for the file's. Never fails: what cannot be made out is passed over.
 StorePages ReadStorePages(std::string_view store, std::string_view log);
+
+// What tells this log from any other, since each draws its salts anew; none for bytes that are no
+// log, or one that never began.
+std::optional<uint32_t> MarkOfLog(std::string_view log);
+
+// Whether the log holds a commit that counts.
+bool HoldsCommits(std::string_view log);
 
 // Whether a frame of the log is spoilt while later ones, and a commit among them, are whole: SQLite
 // would stop at it and go back to an earlier commit without a word.
