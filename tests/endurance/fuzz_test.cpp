@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ranges>
 
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
@@ -170,8 +169,9 @@ protected:
         return entries;
     }
 
-    // A played store, with some later writes still in its log, as a kill leaves it.
-    Store PlayedStore() {
+    // A played store, with some later writes still in its log, as a kill leaves it; and the same
+    // store once those writes have been moved into it.
+    std::pair<Store, Store> PlayedStores() {
         Start(Staging::FullyBuiltSave());
         Run(Amount(1, 6) * kGameHour);
         Kill();
@@ -185,7 +185,10 @@ protected:
             EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         }
         sqlite3_close(connection);
-        return {Bytes(File()), Bytes(File() + "-wal")};
+        const Store logged{Bytes(File()), Bytes(File() + "-wal")};
+        sqlite3_open(File().c_str(), &connection);
+        sqlite3_close(connection);
+        return {logged, {Bytes(File()), ""}};
     }
 
     // Says what it did.
@@ -272,16 +275,18 @@ protected:
         }
     }
 
+    // Bytes that differ, or that one has and the other not.
+    static size_t Differing(std::string_view one, std::string_view other) {
+        size_t count = std::max(one.size(), other.size()) - std::min(one.size(), other.size());
+        for (size_t i = 0; i < std::min(one.size(), other.size()); ++i) {
+            count += one[i] != other[i] ? 1 : 0;
+        }
+        return count;
+    }
+
     // As many bytes as the damage changed, or cut off.
     static size_t Changed(const Store& before, const Store& after) {
-        const auto changed = [](const std::string& one, const std::string& other) {
-            size_t count = std::max(one.size(), other.size()) - std::min(one.size(), other.size());
-            for (size_t i = 0; i < std::min(one.size(), other.size()); ++i) {
-                count += one[i] != other[i] ? 1 : 0;
-            }
-            return count;
-        };
-        return changed(before.bytes, after.bytes) + changed(before.log, after.log);
+        return Differing(before.bytes, after.bytes) + Differing(before.log, after.log);
     }
 
     // Each entry is there with its value, or changed in place by no more bytes than the damage
@@ -296,10 +301,7 @@ protected:
             if (now == value) {
                 continue;
             }
-            if (now && now->size() == value.size() &&
-                static_cast<size_t>(std::ranges::count_if(
-                    std::views::iota(size_t{0}, value.size()),
-                    [&](size_t i) { return (*now)[i] != value[i]; })) <= changed) {
+            if (now && now->size() == value.size() && Differing(*now, value) <= changed) {
                 ++changedInPlace;
                 continue;
             }
@@ -361,10 +363,13 @@ protected:
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
-    const Store pristine = PlayedStore();
-    const Entries before = EntriesOf(pristine);
+    const auto [logged, merged] = PlayedStores();
+    ASSERT_FALSE(logged.log.empty());
+    const Entries before = EntriesOf(logged);
     ASSERT_GE(before.size(), 4U);
+    ASSERT_EQ(EntriesOf(merged), before);
     const int rounds = Fuzz(10, [&] {
+        const Store& pristine = random.Range(0, 2) == 0 ? logged : merged;
         Store store = pristine;
         isEarlierMoment = false;
         SCOPED_TRACE(Damage(store));
