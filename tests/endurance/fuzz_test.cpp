@@ -187,6 +187,9 @@ protected:
         sqlite3_close(connection);
         const Store logged{Bytes(File()), Bytes(File() + "-wal")};
         sqlite3_open(File().c_str(), &connection);
+        EXPECT_EQ(
+            sqlite3_exec(connection, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(connection);
         return {logged, {Bytes(File()), ""}};
     }
