@@ -379,6 +379,29 @@ TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
     }
 }
 
+// A spoilt page number that leads one overflow chain into another's: either value may read whole,
+// and neither can be trusted.
+TEST_F(StorePagesTest, RowsWhoseChainsMeetAreDoubtful) {
+    StoreAsTheGameDoes();
+    const Place previous{"save", "SaveData.previous"};
+    Write("", {{previous, std::string(60'000, 'p')}});
+    std::string store = Store();
+    const size_t middleOfSave = store.find("MIDDLE") / kPage * kPage;
+    const size_t intoPrevious = store.find(std::string(kPage - 8, 'p')) / kPage * kPage;
+    PutNumber(store, middleOfSave, static_cast<uint32_t>(intoPrevious / kPage + 1));
+    ASSERT_EQ(ReadBySqlite(store, "").at(kSave).size(), GameEntries().at(kSave).size())
+        << "SQLite reads the save whole, and wrong";
+
+    const StorePages found = ReadStorePages(store, "");
+    EXPECT_FALSE(RowsOf(found).contains(kSave));
+    EXPECT_FALSE(RowsOf(found).contains(previous));
+    std::set<Place> doubtful;
+    for (const StorePages::Row& row : found.doubtfulRows) {
+        doubtful.emplace(row.section, row.key);
+    }
+    EXPECT_THAT(doubtful, testing::ElementsAre(kSave, previous));
+}
+
 TEST_F(StorePagesTest, TheKeyIndexNamesTheEntriesOfEveryLostLeaf) {
     constexpr size_t kSmallPage = 1024;
     StoreAsTheGameDoes(kSmallPage, 32);

@@ -40,6 +40,7 @@ constexpr size_t kChecksumBytes = 8;
 
 // B-tree pages, and the freelist's trunk pages.
 constexpr uint8_t kTableLeaf = 0x0D;
+constexpr uint8_t kTableInterior = 0x05;
 constexpr uint8_t kIndexLeaf = 0x0A;
 constexpr uint8_t kIndexInterior = 0x02;
 constexpr size_t kNumberBytes = 4;
@@ -264,8 +265,11 @@ LogPages CommittedPages(std::string_view log) {
 struct Payload {
     std::string bytes;
     bool isWhole = false;
-    // Some of it lies on a page whose newest bytes the log may not have kept whole.
+    // Some of it lies on a page whose newest bytes the log may not have kept whole, or on one
+    // that is no overflow page at all.
     bool isDoubtful = false;
+    // The overflow pages it went through, in order.
+    std::vector<uint32_t> chain;
 };
 
 // The store's pages as they now stand: the log's committed images over the file's bytes.
@@ -337,7 +341,8 @@ public:
                 !Spend(wanted)) {
                 return payload;
             }
-            payload.isDoubtful = payload.isDoubtful || IsDoubtful(next);
+            payload.isDoubtful = payload.isDoubtful || IsDoubtful(next) || IsTreePage(page);
+            payload.chain.push_back(next);
             payload.bytes.append(page.substr(kNumberBytes, wanted));
             next = NumberAt(page, 0);
         }
@@ -346,6 +351,14 @@ public:
     }
 
 private:
+    // An overflow page begins with the next one's number, whose first byte is 0 in any store
+    // under 128 GB, where a page of the trees begins with its kind.
+    static bool IsTreePage(std::string_view page) {
+        const auto kind = static_cast<uint8_t>(page[0]);
+        return kind == kTableLeaf || kind == kTableInterior || kind == kIndexLeaf ||
+               kind == kIndexInterior;
+    }
+
     // Cells made up to share one long chain, or to overlap by the hundred, could have the bytes
     // gathered grow as the square of the input's; a real store's cells gather each byte once.
     bool Spend(uint64_t bytes) {
@@ -485,40 +498,65 @@ bool ReadRecordHeader(LocalCell& cell) {
     return namesEnd <= cell.size && cell.size - namesEnd == *lastBytes;
 }
 
-// What the pages have given so far.
+// What the pages have given so far. Two rows whose overflow chains meet cannot both be whole, and
+// neither can be told for the one that is: a spoilt page number has led one into the other's.
 class Findings {
 public:
     void AddName(Place place, int64_t rowid) { _named[std::move(place)].insert(rowid); }
 
-    void AddRow(int64_t rowid, Place place, std::string value, bool isDoubtful) {
+    void AddRow(int64_t rowid, Place place, std::string value, const Payload& payload,
+                bool isDoubtful) {
         _named[place].insert(rowid);
+        for (const uint32_t page : payload.chain) {
+            _chainUsers[page].emplace(place, rowid);
+        }
         auto& rows = isDoubtful ? _doubtfulRows : _rows;
         const auto [found, isNew] = rows.try_emplace(place);
-        if (isNew || rowid > found->second.rowid) {
-            found->second = {.rowid = rowid,
-                             .section = std::move(place.first),
-                             .key = std::move(place.second),
-                             .value = std::move(value)};
+        if (isNew || rowid > found->second.row.rowid) {
+            found->second = {.row = {.rowid = rowid,
+                                     .section = std::move(place.first),
+                                     .key = std::move(place.second),
+                                     .value = std::move(value)},
+                             .chain = payload.chain};
         }
     }
 
     StorePages Result() && {
-        StorePages pages{.named = std::move(_named)};
-        for (auto& [place, row] : _rows) {
-            pages.rows.push_back(std::move(row));
+        for (auto found = _rows.begin(); found != _rows.end();) {
+            if (std::ranges::any_of(found->second.chain, [this](uint32_t page) {
+                    return _chainUsers[page].size() > 1;
+                })) {
+                const auto [doubtful, isNew] = _doubtfulRows.try_emplace(found->first);
+                if (isNew || found->second.row.rowid > doubtful->second.row.rowid) {
+                    doubtful->second = std::move(found->second);
+                }
+                found = _rows.erase(found);
+            } else {
+                ++found;
+            }
         }
-        for (auto& [place, row] : _doubtfulRows) {
+        StorePages pages{.named = std::move(_named)};
+        for (auto& [place, found] : _rows) {
+            pages.rows.push_back(std::move(found.row));
+        }
+        for (auto& [place, found] : _doubtfulRows) {
             if (!_rows.contains(place)) {
-                pages.doubtfulRows.push_back(std::move(row));
+                pages.doubtfulRows.push_back(std::move(found.row));
             }
         }
         return pages;
     }
 
 private:
-    std::map<Place, StorePages::Row> _rows;
-    std::map<Place, StorePages::Row> _doubtfulRows;
+    struct Found {
+        StorePages::Row row;
+        std::vector<uint32_t> chain;
+    };
+
+    std::map<Place, Found> _rows;
+    std::map<Place, Found> _doubtfulRows;
     std::map<Place, std::set<int64_t>> _named;
+    std::unordered_map<uint32_t, std::set<std::pair<Place, int64_t>>> _chainUsers;
 };
 
 // The cells of one page of the table's leaves or of the index. Those that its pointer array points
@@ -649,7 +687,7 @@ private:
                 _findings.AddName(std::move(place), RowidOf(cell, payload.bytes.substr(namesEnd)));
             }
         } else if (payload.isWhole) {
-            _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd),
+            _findings.AddRow(cell.rowid, std::move(place), payload.bytes.substr(namesEnd), payload,
                              _isDoubtful || payload.isDoubtful);
         } else {
             _findings.AddName(std::move(place), cell.rowid);

@@ -29,7 +29,8 @@ struct StorePages {
     // the latest write gave it.
     std::vector<Row> rows;
     // Whole rows, of places that have none in `rows`, on pages whose newest bytes a spoilt frame of
-    // the log held or may have held: they may be older than the latest write, or changed.
+    // the log held or may have held, or whose overflow chain meets another's or runs through a
+    // page of the trees: they may be older than the latest write, or changed.
     std::vector<Row> doubtfulRows;
     // Every place that any cell of the table or of its key index names, whole or not: those of
     // `rows`, and those whose values are lost. With each, the rowids that name it: a table cell
