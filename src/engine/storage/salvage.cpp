@@ -234,16 +234,13 @@ private:
 // What SQLite still reads of the table and its key index; false when the index is not read to its
 // end, so that more may be gone than is named.
 bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& gathered) {
-    std::set<Place> doubtful;
-    for (const StorePages::Row& row : pages.doubtfulRows) {
-        doubtful.emplace(row.section, row.key);
-    }
-    // SQLite follows the same spoilt pages that made a row doubtful.
-    const auto keep = [&gathered, &pages, &doubtful](const Statement& row) {
+    // A row whose cell the pages hold, but not whole or not for sure, is one that SQLite reads
+    // through the same spoilt pages, which it does not check.
+    const auto keep = [&gathered, &pages](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
         if (row.IsNull(3)) {
             gathered.Name(place, row.Integer(0));
-        } else if (pages.isLogSpoilt || doubtful.contains(place)) {
+        } else if (pages.isLogSpoilt || pages.named.contains(place)) {
             gathered.KeepOlder(row.Integer(0), place, row.Column(3));
         } else {
             gathered.Keep(row.Integer(0), std::move(place), row.Column(3));
