@@ -217,6 +217,8 @@ protected:
             }
             case 2: {
                 bytes.resize(random.Range(0, 2) == 0 ? at : random.Range(0, pages * kPage));
+                // Nothing is left that could be told from a new store.
+                isEarlierMoment = bytes.empty() && store.log.empty();
                 return fmt::format("cut short at {}", bytes.size());
             }
             case 3: {
