@@ -320,7 +320,8 @@ protected:
         if (salvage) {
             for (const std::string& name : salvage->kept) {
                 const auto slash = name.find('/');
-                EXPECT_TRUE(before.contains(Place(name.substr(0, slash), name.substr(slash + 1))))
+                EXPECT_TRUE(before.contains(Place(name.substr(0, slash), name.substr(slash + 1))) ||
+                            std::ranges::count(salvage->older, name) == 1)
                     << name << " was made up";
             }
         }

@@ -139,6 +139,8 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
         std::function<void()> make;
         std::vector<std::string> kept;
         std::vector<std::string> lost;
+        // Kept, but maybe not as they were.
+        std::vector<std::string> older = {};
     };
     const std::vector<Case> cases{
         {"a page of the save's text, with the latest write still in the log",
@@ -158,8 +160,11 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
                      .seekp(static_cast<std::streamoff>(index))
                  << "CurMapIE";
          },
-         {"preferences/CurMapID", "save/SaveData", "save/SaveData.previous"},
-         {}},
+         // Nothing tells which of the two keys is spoilt.
+         {"preferences/CurMapID", "preferences/CurMapIE", "save/SaveData",
+          "save/SaveData.previous"},
+         {},
+         {"preferences/CurMapID", "preferences/CurMapIE"}},
         {"the page at 4096",
          [&] {
              StoreAsTheGameDoes();
@@ -198,7 +203,9 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
         EXPECT_EQ(Bytes(File(copy + "-wal")), logBefore);
         EXPECT_EQ(salvage->kept, damaged.kept);
         EXPECT_EQ(salvage->lost, damaged.lost);
-        EXPECT_EQ(salvage->HasLoss(), damaged.kept.empty() || !damaged.lost.empty());
+        EXPECT_EQ(salvage->older, damaged.older);
+        EXPECT_EQ(salvage->HasLoss(),
+                  damaged.kept.empty() || !damaged.lost.empty() || !damaged.older.empty());
         EXPECT_THAT(salvage->Summary(), HasSubstr(copy));
         EXPECT_FALSE(Shared<Database>().TakeSalvage()) << "told once";
         EXPECT_THAT(kOpenAnother, kRefusal("in use by another copy"));

@@ -189,14 +189,15 @@ bool ReadRows(sqlite3* connection, const char* sql, std::initializer_list<std::s
     }
 }
 
-// What the damaged store holds, and what it names: a place named only by the key index, whose row
-// is read under another key, is a spoilt key and not a lost entry.
+// What the damaged store holds, and what it names. Where the table and its key index give one row
+// two keys, one of them is spoilt and nothing tells which: the row is kept under both, and the
+// player told.
 class Gathered {
 public:
     void Keep(int64_t rowid, Place place, std::string value) {
         Name(place, rowid);
-        if (_rows.emplace(std::move(place), std::move(value)).second) {
-            _keptRowids.insert(rowid);
+        if (const auto kept = _rows.emplace(std::move(place), std::move(value)); kept.second) {
+            _keptRowids.emplace(rowid, kept.first->first);
         }
     }
     // Kept as an earlier write left it, or as the damage may have changed it, for want of better:
@@ -211,22 +212,32 @@ public:
     bool IsKept(const Place& place) const { return _rows.contains(place); }
     bool IsKept(int64_t rowid) const { return _keptRowids.contains(rowid); }
 
-    const std::map<Place, std::string>& Rows() const { return _rows; }
-    const std::set<Place>& Older() const { return _older; }
-    std::set<Place> Lost() const {
-        std::set<Place> lost;
+    // Once all is gathered.
+    Remains Finish(bool isIncomplete) && {
         for (const auto& [place, rowids] : _named) {
-            if (!IsKept(place) &&
-                std::ranges::none_of(rowids, [this](int64_t rowid) { return IsKept(rowid); })) {
-                lost.insert(place);
+            for (const int64_t rowid : rowids) {
+                const auto kept = _keptRowids.find(rowid);
+                if (!IsKept(place) && kept != _keptRowids.end()) {
+                    _older.insert(kept->second);
+                    _rows.emplace(place, _rows.at(kept->second));
+                    _older.insert(place);
+                }
             }
         }
-        return lost;
+        Remains remains{.isIncomplete = isIncomplete};
+        for (const auto& [place, rowids] : _named) {
+            if (!IsKept(place)) {
+                remains.unreadable.insert(place);
+            }
+        }
+        remains.rows = std::move(_rows);
+        remains.older = std::move(_older);
+        return remains;
     }
 
 private:
     std::map<Place, std::string> _rows;
-    std::set<int64_t> _keptRowids;
+    std::map<int64_t, Place> _keptRowids;
     std::set<Place> _older;
     std::map<Place, std::set<int64_t>> _named;
 };
@@ -290,10 +301,7 @@ Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string
     for (const StorePages::Row& row : pages.doubtfulRows) {
         gathered.KeepOlder(row.rowid, Place(row.section, row.key), row.value);
     }
-    return {.rows = gathered.Rows(),
-            .older = gathered.Older(),
-            .unreadable = gathered.Lost(),
-            .isIncomplete = !isIndexWhole};
+    return std::move(gathered).Finish(!isIndexWhole);
 }
 
 // In the rollback journal's mode, so that it is one file once closed. It bears the damaged log's
