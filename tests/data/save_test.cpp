@@ -84,22 +84,24 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndThePreviousOneGoesOn) {
     Data().AddDiamond(10);
     Data().SaveGame();
     Data().SaveGame();
-    const std::vector<std::string> damaged{Stored().substr(0, 200),
-                                           "",
-                                           "null",
-                                           std::string(100'000, '['),
-                                           R"({"money": "lots", "maps": [{}]})",
-                                           R"({"money": 1e300, "maps": [{}]})",
-                                           R"({"maps": [{"id": 1}, {"id": 1}]})",
-                                           R"({"maps": [{"buildings": [{"id": 77}]}]})",
-                                           R"({"maps": [{"buildings": [{"id": 3}]}]})",
-                                           R"({"maps": [{"id": 2}, {"id": 1}]})",
-                                           R"({"maps": [7]})",
-                                           R"({"maps": [{}], "CardSaveDic": {"x": {}}})",
-                                           // Readable, but nothing the repair could go on from.
-                                           "{}",
-                                           "[]",
-                                           R"({"diamond": 77, "maps": []})"};
+    const std::vector<std::string> damaged{
+        Stored().substr(0, 200),
+        "",
+        "null",
+        std::string(100'000, '['),
+        R"({"money": "lots", "maps": [{}]})",
+        R"({"money": 1e300, "maps": [{}]})",
+        R"({"maps": [{"id": 1}, {"id": 1}]})",
+        R"({"maps": [{"buildings": [{"id": 77}]}]})",
+        R"({"maps": [{"buildings": [{"id": 3}]}]})",
+        R"({"maps": [{"id": 2}, {"id": 1}]})",
+        R"({"maps": [7]})",
+        R"({"maps": [{}], "CardSaveDic": {"x": {}}})",
+        // Readable, but nothing the repair could go on from.
+        "{}",
+        "[]",
+        R"({"diamond": 77, "maps": []})",
+    };
     for (const std::string& text : damaged) {
         RelaunchWith(text);
         EXPECT_EQ(Data().GetDiamond(), 15) << text.substr(0, 60);
