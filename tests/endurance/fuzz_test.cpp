@@ -369,7 +369,9 @@ protected:
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
-    const auto [logged, merged] = PlayedStores();
+    const std::pair<Store, Store> stores = PlayedStores();
+    const Store& logged = stores.first;
+    const Store& merged = stores.second;
     ASSERT_FALSE(logged.log.empty());
     const Entries before = EntriesOf(logged);
     ASSERT_GE(before.size(), 4U);
