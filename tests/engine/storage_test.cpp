@@ -2,10 +2,14 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/storage/database.h"
@@ -335,6 +339,75 @@ TEST_F(DamagedStoreTest, ASalvageCutOffIsTakenUpByTheNextStart) {
     EXPECT_EQ(Shared<Preferences>().GetString("late", "none"), "none");
 }
 
+// No spoilt byte of the file's header, nor of its log's, stops a start for good or loses an entry:
+// the store starts as it is, or it is salvaged whole, with nothing to tell.
+TEST_F(DamagedStoreTest, NoSpoiltByteOfAHeaderLosesAnEntry) {
+    StoreAsTheGameDoes();
+    const std::string merged = Bytes(File());
+    Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+    const std::string store = Bytes(File());
+    const std::string log = Bytes(File() + "-wal");
+    ASSERT_GT(log.size(), 32U);
+    const std::map<std::pair<std::string, std::string>, std::string> entries{
+        {{"save", "SaveData"}, kSave},
+        {{"save", "SaveData.previous"}, "previous"},
+        {{"preferences", "CurMapID"}, "2"},
+    };
+    struct Case {
+        const char* spoilt;
+        std::string store;
+        std::string log;
+        // Of the store, or of the log.
+        bool isLogSpoilt;
+        size_t headerBytes;
+    };
+    const std::vector<Case> cases{
+        {"a merged store's header", merged, "", false, 100},
+        {"the header of a store with a commit in its log", store, log, false, 100},
+        {"the log's header", store, log, true, 32},
+    };
+    const std::array<std::function<char(char)>, 3> changes{
+        [](char byte) { return static_cast<char>(byte ^ 0x01); },
+        [](char byte) { return static_cast<char>(byte ^ 0x80); },
+        [](char) { return '\0'; },
+    };
+    for (const Case& spoilt : cases) {
+        for (size_t at = 0; at < spoilt.headerBytes; ++at) {
+            for (const auto& change : changes) {
+                std::string bytes = spoilt.isLogSpoilt ? spoilt.log : spoilt.store;
+                bytes[at] = change(bytes[at]);
+                if (bytes == (spoilt.isLogSpoilt ? spoilt.log : spoilt.store)) {
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("{}, byte {} made {}", spoilt.spoilt, at,
+                                         static_cast<uint8_t>(bytes[at])));
+                std::filesystem::remove_all(profile.Path());
+                std::filesystem::create_directory(profile.Path());
+                std::ofstream(File(), std::ios::binary)
+                    << (spoilt.isLogSpoilt ? spoilt.store : bytes);
+                if (!spoilt.log.empty()) {
+                    std::ofstream(File() + "-wal", std::ios::binary)
+                        << (spoilt.isLogSpoilt ? bytes : spoilt.log);
+                }
+                Restart();
+                ASSERT_NO_THROW(Shared<Database>());
+                for (const auto& [place, value] : entries) {
+                    EXPECT_EQ(Shared<Database>().Get(place.first, place.second), value)
+                        << place.second;
+                }
+                if (!spoilt.log.empty()) {
+                    EXPECT_EQ(Shared<Preferences>().GetString("late"), "in the log");
+                }
+                if (const std::optional<Database::Salvage> salvage =
+                        Shared<Database>().TakeSalvage()) {
+                    EXPECT_FALSE(salvage->HasLoss()) << salvage->Summary();
+                }
+                EXPECT_FALSE(Shared<Database>().HasUntoldLoss());
+            }
+        }
+    }
+}
+
 // Files may grow no larger than this while it lives, as on a disk that is all but full.
 class FileSizeLimit {
 public:
@@ -357,22 +430,96 @@ private:
     void (*_handler)(int);
 };
 
+// Nor does it change the damaged file or its log: the next start meets the same damage.
 TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
-    StoreAsTheGameDoes();
-    ZeroPageAt(Bytes(File()).find("MIDDLE"));
-    const std::string damaged = Bytes(File());
-    for (int start = 0; start < 3; ++start) {
-        const FileSizeLimit full(damaged.size() / 2);
-        EXPECT_THAT(kOpenAnother, kRefusal("cannot be written")) << "start " << start;
-    }
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    EXPECT_THAT(names, testing::ElementsAre(std::string(Database::kFileName)));
-    EXPECT_EQ(Bytes(File()), damaged);
+    const auto logTwoCommits = [&] {
+        StoreAsTheGameDoes();
+        Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+        Sql("INSERT INTO entries VALUES ('preferences', 'later', 'in the log too')", true);
+    };
+    const auto spoilLog = [&](size_t at) {
+        std::string log = Bytes(File() + "-wal");
+        log[at] = static_cast<char>(log[at] ^ 1);
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    };
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+        // Entries that only a salvage can read.
+        std::vector<std::string> late;
+    };
+    const std::vector<Case> cases{
+        {"a page of the save's text",
+         [&] {
+             StoreAsTheGameDoes();
+             ZeroPageAt(Bytes(File()).find("MIDDLE"));
+         },
+         {}},
+        {"a spoilt frame of the log before a later commit",
+         [&] {
+             logTwoCommits();
+             spoilLog(32 + 24 + 100);
+         },
+         {"later"}},
+        {"a spoilt header of the log",
+         [&] {
+             logTwoCommits();
+             spoilLog(12);
+         },
+         {"late", "later"}},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        std::filesystem::remove_all(profile.Path());
+        damaged.make();
+        const std::string store = Bytes(File());
+        const std::string log = Bytes(File() + "-wal");
+        const auto names = [&] {
+            std::set<std::string> found;
+            for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
+                found.insert(entry.path().filename().string());
+            }
+            return found;
+        };
+        const std::set<std::string> before = names();
+        for (int start = 0; start < 3; ++start) {
+            const FileSizeLimit full(store.size() / 2);
+            EXPECT_THAT(kOpenAnother, kRefusal("cannot be written")) << "start " << start;
+        }
+        EXPECT_EQ(names(), before);
+        EXPECT_EQ(Bytes(File()), store);
+        EXPECT_EQ(Bytes(File() + "-wal"), log);
 
-    EXPECT_EQ(Shared<Database>().TakeSalvage()->copy, "marrowfen.damaged-1.db");
+        Restart();
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_TRUE(salvage);
+        EXPECT_EQ(salvage->copy, "marrowfen.damaged-1.db");
+        for (const std::string& key : damaged.late) {
+            EXPECT_TRUE(Shared<Preferences>().GetString(key, "").starts_with("in the log")) << key;
+        }
+        Restart();
+    }
+}
+
+// A log cut short anywhere, inside its header or inside a frame, is what a kill leaves: the store
+// starts from the commits that it holds whole.
+TEST_F(DamagedStoreTest, ALogCutShortIsAnEarlierMoment) {
+    StoreAsTheGameDoes();
+    Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+    const std::string store = Bytes(File());
+    const std::string log = Bytes(File() + "-wal");
+    for (size_t length = 0; length <= log.size(); length += length < 64 ? 1 : 509) {
+        SCOPED_TRACE(length);
+        std::filesystem::remove_all(profile.Path());
+        std::filesystem::create_directory(profile.Path());
+        std::ofstream(File(), std::ios::binary) << store;
+        std::ofstream(File() + "-wal", std::ios::binary) << log.substr(0, length);
+        Restart();
+        ASSERT_NO_THROW(Shared<Database>());
+        EXPECT_FALSE(Shared<Database>().TakeSalvage());
+        EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+        EXPECT_EQ(Shared<Preferences>().GetString("late", "none"), "none");
+    }
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <random>
 
 #include "engine/base/files.h"
+#include "engine/storage/gathered.h"
 #include "engine/storage/salvage.h"
 #include "engine/storage/statement.h"
+#include "engine/storage/store_log.h"
 #include "support/runtime_test.h"
 
 namespace marrowfen {
@@ -56,10 +58,21 @@ std::string RowStart(const Place& place, const std::string& value) {
     return place.first + place.second + value.substr(0, 16);
 }
 
+// What a salvage keeps of them: for each place its newest whole row, as far as nothing puts it in
+// doubt, and the places kept in doubt.
+Gathered::Remains Kept(const StorePages& pages) {
+    Gathered gathered;
+    gathered.AddPages(pages);
+    return std::move(gathered).Finish(false);
+}
+
 Entries RowsOf(const StorePages& pages) {
+    Gathered::Remains kept = Kept(pages);
     Entries rows;
-    for (const StorePages::Row& row : pages.rows) {
-        EXPECT_TRUE(rows.try_emplace({row.section, row.key}, row.value).second) << "one a place";
+    for (auto& [place, value] : kept.rows) {
+        if (!kept.older.contains(place)) {
+            rows.emplace(place, std::move(value));
+        }
     }
     return rows;
 }
@@ -293,7 +306,7 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
             log[spoilt.at] = static_cast<char>(log[spoilt.at] ^ 1);
         }
         ASSERT_NE(ReadBySqlite(store, log), latest) << "SQLite goes back to an earlier commit";
-        EXPECT_TRUE(IsLogSpoilt(log));
+        EXPECT_TRUE(ReadStoreLog(log).isFrameSpoilt);
 
         const StorePages found = ReadStorePages(store, log);
         EXPECT_TRUE(found.isLogSpoilt);
@@ -304,11 +317,10 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
         }
         EXPECT_EQ(rows.at({"preferences", "Later"}), "after the save");
         EXPECT_EQ(rows.contains(kSave), spoilt.isSaveRead);
-        EXPECT_NE(std::ranges::count(found.doubtfulRows, kSave.second, &StorePages::Row::key),
-                  spoilt.isSaveRead)
+        EXPECT_NE(Kept(found).older.contains(kSave), spoilt.isSaveRead)
             << "what the spoilt frame held is doubtful";
     }
-    EXPECT_FALSE(IsLogSpoilt(whole));
+    EXPECT_FALSE(ReadStoreLog(whole).isFrameSpoilt);
 }
 
 TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
@@ -395,11 +407,7 @@ TEST_F(StorePagesTest, RowsWhoseChainsMeetAreDoubtful) {
     const StorePages found = ReadStorePages(store, "");
     EXPECT_FALSE(RowsOf(found).contains(kSave));
     EXPECT_FALSE(RowsOf(found).contains(previous));
-    std::set<Place> doubtful;
-    for (const StorePages::Row& row : found.doubtfulRows) {
-        doubtful.emplace(row.section, row.key);
-    }
-    EXPECT_THAT(doubtful, testing::ElementsAre(kSave, previous));
+    EXPECT_THAT(Kept(found).older, testing::ElementsAre(kSave, previous));
 }
 
 TEST_F(StorePagesTest, TheKeyIndexNamesTheEntriesOfEveryLostLeaf) {

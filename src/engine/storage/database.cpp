@@ -71,18 +71,35 @@ void Database::Lock(const std::filesystem::path& folder) {
 
 void Database::Open(const std::filesystem::path& file) {
     ClearUpAfterSalvage(file);
-    std::optional<std::string> damage = DamageBeforeOpening(file);
-    if (!damage) {
-        Connect(file);
-        // Locked and checked before anything is written, so that a damaged file is copied as it
-        // was.
-        damage = BeginAndCheck(_connection.get(), file);
+    // SQLite makes an empty log for a store in the log's mode as it opens it: a start that cannot
+    // finish takes that away again, and leaves the profile as it found it.
+    const std::filesystem::path log = file.string() + "-wal";
+    std::error_code error;
+    const bool hadLog = std::filesystem::symlink_status(log, error).type() !=
+                        std::filesystem::file_type::not_found;
+    try {
+        std::optional<std::string> damage = DamageBeforeOpening(file);
+        if (!damage) {
+            Connect(file);
+            // Locked and checked before anything is written, so that a damaged file is copied as
+            // it was.
+            damage = BeginAndCheck(_connection.get(), file);
+        }
+        if (damage) {
+            _salvage = SalvageStore(_connection, file, std::move(*damage));
+            Connect(file);
+            Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+        }
+    } catch (...) {
+        // The connection stays open for its error to be read, and writes nothing as it closes.
+        if (!hadLog && std::filesystem::is_regular_file(log, error) &&
+            std::filesystem::file_size(log, error) == 0) {
+            std::filesystem::remove(log, error);
+        }
+        throw;
     }
-    if (damage) {
-        _salvage = SalvageStore(_connection, file, std::move(*damage));
-        Connect(file);
-        Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
-    }
+    // Whole: its log is the store's own to merge into it from now on.
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("COMMIT");
     Execute(
         "PRAGMA journal_mode = WAL;"
@@ -99,6 +116,9 @@ void Database::Connect(const std::filesystem::path& file) {
     if (result != SQLITE_OK) {
         Fail("{}", sqlite3_errstr(result));
     }
+    // Until the store is known to be whole, closing it must neither merge its log into the file
+    // nor remove the log: a damaged file and its log stay as they were.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite falls back on reading without a word.
     if (sqlite3_db_readonly(connection, "main") != 0) {
         Fail("{} is read-only", kFileName);

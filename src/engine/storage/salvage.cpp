@@ -13,7 +13,11 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text_util.h"
+#include "engine/storage/big_endian.h"
+#include "engine/storage/gathered.h"
 #include "engine/storage/statement.h"
+#include "engine/storage/store_header.h"
+#include "engine/storage/store_log.h"
 #include "engine/storage/store_pages.h"
 
 namespace marrowfen {
@@ -23,34 +27,8 @@ namespace fs = std::filesystem;
 using Place = std::pair<std::string, std::string>;
 
 constexpr const char* kHealthyColumns = "section:1 key:2 value:0 ";
-constexpr std::string_view kStoreHeader{"SQLite format 3\0", 16};
 constexpr std::string_view kLogSuffix = "-wal";
 constexpr std::string_view kJournalSuffix = "-journal";
-
-// Where the store's header says which kind of journal it keeps, and what its owner may note.
-constexpr size_t kFormatAt = 18;
-constexpr char kRollbackFormat = 1;
-constexpr size_t kUserVersionAt = 60;
-constexpr size_t kStoreHeaderBytes = 100;
-// As much of a log as holds its mark.
-constexpr size_t kLogHeaderBytes = 32;
-
-struct Remains {
-    std::map<Place, std::string> rows;
-    // Of `rows`, those that may be older than the latest write.
-    std::set<Place> older;
-    // Named by the table or its key index, but not readable whole.
-    std::set<Place> unreadable;
-    bool isIncomplete = false;
-};
-
-uint32_t BigEndianAt(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = at; i < at + 4; ++i) {
-        value = value << 8U | static_cast<unsigned char>(bytes[i]);
-    }
-    return value;
-}
 
 // Its first bytes, as many as there are up to `count`.
 std::string HeadOf(const fs::path& path, size_t count) {
@@ -189,77 +167,23 @@ bool ReadRows(sqlite3* connection, const char* sql, std::initializer_list<std::s
     }
 }
 
-// What the damaged store holds, and what it names. Where the table and its key index give one row
-// two keys, one of them is spoilt and nothing tells which: the row is kept under both, and the
-// player told.
-class Gathered {
-public:
-    void Keep(int64_t rowid, Place place, std::string value) {
-        Name(place, rowid);
-        if (const auto kept = _rows.emplace(std::move(place), std::move(value)); kept.second) {
-            _keptRowids.emplace(rowid, kept.first->first);
-        }
-    }
-    // Kept as an earlier write left it, or as the damage may have changed it, for want of better:
-    // the player is told, as for a loss.
-    void KeepOlder(int64_t rowid, const Place& place, std::string value) {
-        if (!IsKept(place)) {
-            Keep(rowid, place, std::move(value));
-            _older.insert(place);
-        }
-    }
-    void Name(const Place& place, int64_t rowid) { _named[place].insert(rowid); }
-    bool IsKept(const Place& place) const { return _rows.contains(place); }
-    bool IsKept(int64_t rowid) const { return _keptRowids.contains(rowid); }
-
-    // Once all is gathered.
-    Remains Finish(bool isIncomplete) && {
-        for (const auto& [place, rowids] : _named) {
-            for (const int64_t rowid : rowids) {
-                const auto kept = _keptRowids.find(rowid);
-                if (!IsKept(place) && kept != _keptRowids.end()) {
-                    _older.insert(kept->second);
-                    _rows.emplace(place, _rows.at(kept->second));
-                    _older.insert(place);
-                }
-            }
-        }
-        Remains remains{.isIncomplete = isIncomplete};
-        for (const auto& [place, rowids] : _named) {
-            if (!IsKept(place)) {
-                remains.unreadable.insert(place);
-            }
-        }
-        remains.rows = std::move(_rows);
-        remains.older = std::move(_older);
-        return remains;
-    }
-
-private:
-    std::map<Place, std::string> _rows;
-    std::map<int64_t, Place> _keptRowids;
-    std::set<Place> _older;
-    std::map<Place, std::set<int64_t>> _named;
-};
-
 // What SQLite still reads of the table and its key index; false when the index is not read to its
 // end, so that more may be gone than is named.
 bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& gathered) {
     // A row whose cell the pages hold, but not whole or not for sure, is one that SQLite reads
     // through the same spoilt pages, which it does not check.
-    const auto keep = [&gathered, &pages](const Statement& row) {
+    const auto offer = [&gathered, &pages](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
         if (row.IsNull(3)) {
             gathered.Name(place, row.Integer(0));
-        } else if (pages.isLogSpoilt || pages.named.contains(place)) {
-            gathered.KeepOlder(row.Integer(0), place, row.Column(3));
-        } else {
-            gathered.Keep(row.Integer(0), std::move(place), row.Column(3));
+            return;
         }
+        const bool isSure = !pages.isLogSpoilt && !pages.named.contains(place);
+        gathered.Offer(row.Integer(0), place, row.Column(3), isSure);
     };
     for (const char* sql : {"SELECT rowid, section, key, value FROM entries ORDER BY rowid",
                             "SELECT rowid, section, key, value FROM entries ORDER BY rowid DESC"}) {
-        ReadRows(connection, sql, {}, keep);
+        ReadRows(connection, sql, {}, offer);
     }
     std::vector<std::pair<Place, int64_t>> indexed;
     const bool isIndexWhole =
@@ -269,38 +193,52 @@ bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& g
                  });
     for (const auto& [place, rowid] : indexed) {
         gathered.Name(place, rowid);
-        if (!gathered.IsKept(place) && !gathered.IsKept(rowid)) {
+        if (!gathered.IsOffered(place) && !gathered.IsOffered(rowid)) {
             // From the table, which the index may disagree with.
             const std::string id = std::to_string(rowid);
             ReadRows(connection,
                      "SELECT rowid, section, key, value FROM entries NOT INDEXED"
                      "    WHERE rowid = CAST(? AS INTEGER)",
-                     {id}, keep);
+                     {id}, offer);
         }
     }
     return isIndexWhole;
 }
 
-// Rows from either end of the table up to the damage, then those that its key index names, read
-// from the table itself, then whatever the pages hold that SQLite could not reach. Where the log is
-// spoilt, SQLite reads an earlier state: what it reads stands in only for what the pages cannot
-// give for sure, and as older.
-Remains ReadWhatRemains(sqlite3* connection, std::string_view bytes, std::string_view log) {
+// The file's pages with the log's committed frames laid over them, read-only in memory, so that
+// SQLite reads the latest commit that the log holds under a header that the pages bear; none when
+// SQLite cannot take even that for a store.
+Connection OpenImage(std::string_view image) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(":memory:", &raw);
+    Connection connection(raw, sqlite3_close);
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!connection || (!buffer && !image.empty())) {
+        sqlite3_free(buffer);
+        return Connection(nullptr, sqlite3_close);
+    }
+    std::ranges::copy(image, buffer);
+    // SQLite frees the buffer, even when it fails.
+    if (sqlite3_deserialize(raw, "main", buffer, static_cast<sqlite3_int64>(image.size()),
+                            static_cast<sqlite3_int64>(image.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+        SQLITE_OK) {
+        return Connection(nullptr, sqlite3_close);
+    }
+    return connection;
+}
+
+// The rows that SQLite reads of the store's image, up to the damage from either end of the table,
+// then those that its key index names, read from the table itself; and whatever the pages hold,
+// which SQLite cannot reach past a damaged page. Where the log is spoilt, the image holds the
+// spoilt frames' pages too, so that nothing SQLite reads is sure.
+Gathered::Remains ReadWhatRemains(std::string_view bytes, std::string_view log) {
     Gathered gathered;
+    const Connection image = OpenImage(StoreImage(bytes, log));
     const StorePages pages =
-        connection && IsForeignTable(connection) ? StorePages() : ReadStorePages(bytes, log);
-    for (const StorePages::Row& row : pages.rows) {
-        gathered.Keep(row.rowid, Place(row.section, row.key), row.value);
-    }
-    for (const auto& [place, rowids] : pages.named) {
-        for (const int64_t rowid : rowids) {
-            gathered.Name(place, rowid);
-        }
-    }
-    const bool isIndexWhole = connection && ReadThroughSqlite(connection, pages, gathered);
-    for (const StorePages::Row& row : pages.doubtfulRows) {
-        gathered.KeepOlder(row.rowid, Place(row.section, row.key), row.value);
-    }
+        image && IsForeignTable(image.get()) ? StorePages() : ReadStorePages(bytes, log);
+    gathered.AddPages(pages);
+    const bool isIndexWhole = image && ReadThroughSqlite(image.get(), pages, gathered);
     return std::move(gathered).Finish(!isIndexWhole);
 }
 
@@ -355,6 +293,15 @@ std::string OneLine(std::string verdict) {
     return Trimmed(std::move(verdict));
 }
 
+// SQLite would read it into the fresh store that has taken the damaged one's place.
+void RemoveDamagedLog(const fs::path& file) {
+    std::error_code error;
+    if (!fs::remove(LogOf(file), error) && error) {
+        Fail("{} cannot be removed ({})", LogOf(file).filename().string(), error.message());
+    }
+    SyncFolder(file.parent_path());
+}
+
 }  // namespace
 
 void ClearUpAfterSalvage(const fs::path& file) {
@@ -370,23 +317,47 @@ void ClearUpAfterSalvage(const fs::path& file) {
     }
     // A fresh store is in the rollback journal's mode until it is first opened, and bears the mark
     // of the damaged store's log, which SQLite would otherwise read into it.
-    const std::string header = HeadOf(file, kStoreHeaderBytes);
-    const std::optional<uint32_t> mark = MarkOfLog(HeadOf(LogOf(file), kLogHeaderBytes));
-    if (header.size() < kStoreHeaderBytes || !mark) {
+    const std::string header = HeadOf(file, store_header::kBytes);
+    const bool isFresh = header.size() == store_header::kBytes &&
+                         header[store_header::kFormatAt] == store_header::kRollbackFormat &&
+                         header[store_header::kFormatAt + 1] == store_header::kRollbackFormat;
+    if (!isFresh) {
         return;
     }
-    const bool isFresh =
-        header[kFormatAt] == kRollbackFormat && header[kFormatAt + 1] == kRollbackFormat;
-    if (isFresh && *mark == BigEndianAt(header, kUserVersionAt)) {
-        fs::remove(LogOf(file), error);
-        SyncFolder(file.parent_path());
+    const std::optional<uint32_t> mark = ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).mark;
+    if (mark && *mark == BigEndianAt(header, store_header::kUserVersionAt)) {
+        RemoveDamagedLog(file);
     }
 }
 
 std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
-    // SQLite takes an empty store for a new one, and removes its log unread.
-    if (HeadOf(file, 1).empty() && HoldsCommits(TryReadFile(LogOf(file)).value_or(""))) {
-        return "it is empty, but its log holds commits";
+    const std::string header = HeadOf(file, store_header::kBytes);
+    if (!store_header::HasMagic(header)) {
+        // SQLite takes an empty file for a new store and removes its log unread, and refuses any
+        // other without a store's header; the log may still hold the entries.
+        if (!ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).HoldsCommits()) {
+            return std::nullopt;
+        }
+        return header.empty() ? "it is empty, but its log holds commits"
+                              : "it has no store's header, but its log holds commits";
+    }
+    if (!header.starts_with(store_header::kMagic)) {
+        return "its header is spoilt";
+    }
+    if (header.size() < store_header::kBytes) {
+        return std::nullopt;
+    }
+    // SQLite would take a store for one it may only read, or read the game's texts in another
+    // encoding, without a word.
+    const auto writing = static_cast<int>(header[store_header::kFormatAt]);
+    const auto reading = static_cast<int>(header[store_header::kFormatAt + 1]);
+    if (writing != reading ||
+        (writing != store_header::kRollbackFormat && writing != store_header::kLogFormat)) {
+        return fmt::format("its header names the journal formats {} and {}", writing, reading);
+    }
+    if (const uint32_t encoding = BigEndianAt(header, store_header::kTextEncodingAt);
+        encoding != store_header::kUtf8) {
+        return fmt::format("its header names the text encoding {}", encoding);
     }
     return std::nullopt;
 }
@@ -396,13 +367,15 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& fi
         Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
     } catch (const Failure& error) {
         const int code = sqlite3_errcode(connection);
-        // A store cut short, or longer than its header says.
+        // A store cut short, or longer than its header says, or with a field of its header spoilt.
         if (code == SQLITE_CORRUPT ||
-            (code == SQLITE_NOTADB && BytesOf(connection, kStoreHeader.size()) == kStoreHeader)) {
+            (code == SQLITE_NOTADB &&
+             store_header::HasMagic(BytesOf(connection, store_header::kMagic.size())))) {
             return error.what();
         }
         throw;
     }
+    // Locked now, and with a store's header: whatever fails from here on is damage.
     try {
         // The whole check, since a quick one leaves indexes that disagree with their table.
         Statement check(connection, "PRAGMA integrity_check(1)");
@@ -413,16 +386,11 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& fi
             columns && *columns != kHealthyColumns) {
             return fmt::format("its table has the columns {}", Trimmed(*columns));
         }
-        // SQLite reads its log only up to a spoilt frame, and knows nothing of the commits after.
-        if (IsLogSpoilt(TryReadFile(LogOf(file)).value_or(""))) {
-            return "its log has a spoilt frame before later commits";
-        }
-        return std::nullopt;
+        // SQLite ignores a log whose header is spoilt, and stops at a spoilt frame, knowing
+        // nothing of the commits after.
+        return ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).Damage();
     } catch (const Failure& error) {
-        if (sqlite3_errcode(connection) == SQLITE_CORRUPT) {
-            return error.what();
-        }
-        throw;
+        return error.what();
     }
 }
 
@@ -433,7 +401,7 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     // SQLite reads no lock of the log's own, so it may be read as any file.
     const std::string log = TryReadFile(LogOf(file)).value_or("");
     salvage.copy = CopyAside(file, bytes, log).filename().string();
-    const Remains remains = ReadWhatRemains(damaged.get(), bytes, log);
+    const Gathered::Remains remains = ReadWhatRemains(bytes, log);
     salvage.isIncomplete = remains.isIncomplete;
     for (const Place& place : remains.unreadable) {
         salvage.lost.push_back(place.first + "/" + place.second);
@@ -444,17 +412,13 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     for (const Place& place : remains.older) {
         salvage.older.push_back(place.first + "/" + place.second);
     }
-    const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), MarkOfLog(log));
-
-    // The damaged file stays as it was copied, and its log must not be read into the fresh one.
-    if (damaged) {
-        sqlite3_db_config(damaged.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        damaged.reset();
-    }
+    const fs::path fresh =
+        WriteFreshStore(file, remains.rows, salvage.HasLoss(), ReadStoreLog(log).mark);
+    // It was opened never to write its log into the file, nor to remove it.
+    damaged.reset();
     RenameOver(fresh, file);
     // Until it is gone, the fresh store's mark tells the next start to take it away.
-    std::error_code ignored;
-    fs::remove(LogOf(file), ignored);
+    RemoveDamagedLog(file);
     return salvage;
 }
 

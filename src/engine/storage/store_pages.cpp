@@ -2,41 +2,23 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "engine/storage/big_endian.h"
+#include "engine/storage/store_header.h"
+#include "engine/storage/store_log.h"
 
 namespace marrowfen {
 namespace {
 
 using Place = StorePages::Place;
 
-// The file's header, at the start of page 1.
-constexpr size_t kFileHeaderBytes = 100;
-constexpr size_t kPageSizeAt = 16;
-constexpr size_t kReservedAt = 20;
-constexpr size_t kFirstTrunkAt = 32;
-// Two bytes cannot hold the largest page size, so it is stored as 1.
-constexpr uint32_t kLargestPageMark = 1;
-constexpr uint32_t kSmallestPage = 512;
 constexpr uint32_t kLargestPage = 65536;
 constexpr uint32_t kUsualPage = 4096;
 constexpr uint32_t kSmallestUsable = 480;
-
-// The write-ahead log. The magic number's low bit chooses big-endian words for its checksums.
-constexpr uint32_t kLogMagic = 0x377f0682;
-constexpr size_t kLogPageSizeAt = 8;
-constexpr size_t kLogSaltsAt = 16;
-constexpr size_t kLogChecksumAt = 24;
-constexpr size_t kLogHeaderBytes = 32;
-constexpr size_t kFrameCommitSizeAt = 4;
-constexpr size_t kFrameSaltsAt = 8;
-constexpr size_t kFrameChecksumAt = 16;
-constexpr size_t kFrameHeaderBytes = 24;
-constexpr size_t kSaltBytes = 8;
-constexpr size_t kChecksumBytes = 8;
 
 // B-tree pages, and the freelist's trunk pages.
 constexpr uint8_t kTableLeaf = 0x0D;
@@ -59,22 +41,6 @@ constexpr uint64_t kSmallestTextType = 13;
 constexpr uint64_t kGatherAllowance = 4;
 // Longer than any section or key the game writes, so that stray bytes seldom pass for one.
 constexpr uint64_t kLongestName = 1024;
-
-// Big-endian, and 0 where the bytes run out: no page, size or count is 0 when it is there.
-uint32_t NumberAt(std::string_view bytes, size_t at, size_t width = kNumberBytes) {
-    if (at > bytes.size() || bytes.size() - at < width) {
-        return 0;
-    }
-    uint32_t number = 0;
-    for (size_t i = 0; i < width; ++i) {
-        number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
-    }
-    return number;
-}
-
-bool IsPageSize(uint32_t size) {
-    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(size);
-}
 
 // Reads forward through bytes, and says so when they run out.
 class ByteCursor {
@@ -104,7 +70,7 @@ public:
             return std::nullopt;
         }
         _at += kNumberBytes;
-        return NumberAt(_bytes, _at - kNumberBytes);
+        return BigEndianAt(_bytes, _at - kNumberBytes);
     }
 
     std::optional<std::string_view> Take(uint64_t count) {
@@ -120,147 +86,6 @@ private:
     size_t _at;
 };
 
-// The log's running checksum, over pairs of 32-bit words in the order that its magic number chose.
-class LogChecksum {
-public:
-    explicit LogChecksum(bool isBigEndian) : _isBigEndian(isBigEndian) {}
-
-    // The length is a multiple of eight, as every checksummed part of the log is.
-    void Add(std::string_view bytes) {
-        for (size_t at = 0; at + 2 * kNumberBytes <= bytes.size(); at += 2 * kNumberBytes) {
-            _first += Word(bytes, at) + _second;
-            _second += Word(bytes, at + kNumberBytes) + _first;
-        }
-    }
-
-    bool Matches(std::string_view stored) const {
-        return NumberAt(stored, 0) == _first && NumberAt(stored, kNumberBytes) == _second;
-    }
-
-    // Goes on from a checksum that the log holds.
-    void Restart(std::string_view stored) {
-        _first = NumberAt(stored, 0);
-        _second = NumberAt(stored, kNumberBytes);
-    }
-
-private:
-    uint32_t Word(std::string_view bytes, size_t at) const {
-        if (_isBigEndian) {
-            return NumberAt(bytes, at);
-        }
-        uint32_t word = 0;
-        for (size_t i = kNumberBytes; i > 0; --i) {
-            word = word << 8 | static_cast<uint8_t>(bytes[at + i - 1]);
-        }
-        return word;
-    }
-
-    bool _isBigEndian;
-    uint32_t _first = 0;
-    uint32_t _second = 0;
-};
-
-// What a log says: its page size (0 when it is no log) and, for each page, the image that its
-// last committed frame gives.
-struct LogPages {
-    uint32_t pageSize = 0;
-    std::unordered_map<uint32_t, std::string_view> images;
-    // A frame fails before a later commit that holds: SQLite stops at it, and would go back to an
-    // earlier commit without a word.
-    bool isSpoilt = false;
-    // The pages that spoilt frames stood for, whose newest bytes cannot be trusted; every page
-    // that no later frame rewrote, when a spoilt frame cannot even say which it stood for.
-    std::unordered_set<uint32_t> doubtful;
-    bool isAllDoubtful = false;
-    std::unordered_set<uint32_t> rewritten;
-};
-
-struct Frame {
-    uint32_t page = 0;
-    uint32_t sizeAfterCommit = 0;
-    std::string_view image;
-    // Of the log's present run, by its salts.
-    bool isSalted = false;
-    bool isWhole = false;
-};
-
-// Every frame of the log's present run, each checked against the checksum that the frame before
-// it holds, so that frames after a spoilt one are still known for whole.
-std::vector<Frame> FramesOf(std::string_view log, uint32_t pageSize, LogChecksum checksum) {
-    const std::string_view salts = log.substr(kLogSaltsAt, kSaltBytes);
-    std::vector<Frame> frames;
-    const size_t frameBytes = kFrameHeaderBytes + pageSize;
-    for (size_t at = kLogHeaderBytes; log.size() - at >= frameBytes; at += frameBytes) {
-        const std::string_view header = log.substr(at, kFrameHeaderBytes);
-        Frame frame{.page = NumberAt(header, 0),
-                    .sizeAfterCommit = NumberAt(header, kFrameCommitSizeAt),
-                    .image = log.substr(at + kFrameHeaderBytes, pageSize)};
-        LogChecksum own = checksum;
-        own.Add(header.substr(0, kFrameSaltsAt));
-        own.Add(frame.image);
-        const std::string_view stored = header.substr(kFrameChecksumAt, kChecksumBytes);
-        frame.isSalted = frame.page != 0 && header.substr(kFrameSaltsAt, kSaltBytes) == salts;
-        frame.isWhole = frame.isSalted && own.Matches(stored);
-        checksum.Restart(stored);
-        frames.push_back(frame);
-    }
-    return frames;
-}
-
-// Frames count up to the last whole commit. Where a spoilt frame comes before it, the whole
-// frames still count, and the pages of the spoilt ones are doubtful.
-LogPages CommittedPages(std::string_view log) {
-    const uint32_t magic = NumberAt(log, 0);
-    const uint32_t pageSize = NumberAt(log, kLogPageSizeAt);
-    if ((magic | 1) != (kLogMagic | 1) || !IsPageSize(pageSize)) {
-        return {};
-    }
-    LogChecksum checksum((magic & 1) != 0);
-    checksum.Add(log.substr(0, kLogChecksumAt));
-    if (!checksum.Matches(log.substr(kLogChecksumAt, kChecksumBytes))) {
-        return {};
-    }
-    const std::vector<Frame> frames = FramesOf(log, pageSize, checksum);
-    LogPages committed{.pageSize = pageSize};
-    // A frame after a spoilt one cannot be checked, since the checksum it goes on from is spoilt
-    // too; the log's salts still tell that it was written after it.
-    const auto isCommit = [&frames](size_t i) {
-        const Frame& frame = frames[i];
-        return frame.sizeAfterCommit != 0 &&
-               (frame.isWhole || (frame.isSalted && i > 0 && !frames[i - 1].isWhole));
-    };
-    size_t end = 0;
-    uint32_t pages = 0;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (isCommit(i)) {
-            end = i + 1;
-            pages = std::max(pages, frames[i].sizeAfterCommit);
-        }
-    }
-    for (size_t i = 0; i < end; ++i) {
-        const Frame& frame = frames[i];
-        if (frame.isWhole) {
-            committed.images[frame.page] = frame.image;
-            committed.doubtful.erase(frame.page);
-            if (committed.isSpoilt) {
-                committed.rewritten.insert(frame.page);
-            }
-            continue;
-        }
-        committed.isSpoilt = true;
-        if (frame.isSalted && frame.page <= pages) {
-            // Its own bytes are the newest there are of that page, whole or not.
-            committed.images[frame.page] = frame.image;
-            committed.doubtful.insert(frame.page);
-            committed.rewritten.erase(frame.page);
-        } else {
-            // It may have held any page that no later frame rewrote.
-            committed.isAllDoubtful = true;
-        }
-    }
-    return committed;
-}
-
 // A payload: its part on the cell's page, then its overflow chain for as long as the chain holds.
 struct Payload {
     std::string bytes;
@@ -271,142 +96,6 @@ struct Payload {
     // The overflow pages it went through, in order.
     std::vector<uint32_t> chain;
 };
-
-// The store's pages as they now stand: the log's committed images over the file's bytes.
-class StoreView {
-public:
-    StoreView(std::string_view store, std::string_view log)
-        : _store(store), _gatherable(kGatherAllowance * (store.size() + log.size())) {
-        LogPages logged = CommittedPages(log);
-        // The log's header is checksummed, and the file's is not.
-        _pageSize = logged.pageSize != 0 ? logged.pageSize : FilePageSize(store);
-        _logged = std::move(logged.images);
-        _doubtful = std::move(logged.doubtful);
-        _rewritten = std::move(logged.rewritten);
-        _isAllDoubtful = logged.isAllDoubtful;
-        _isLogSpoilt = logged.isSpoilt;
-        const uint32_t reserved = NumberAt(Page(1), kReservedAt, 1);
-        _usable = _pageSize - reserved >= kSmallestUsable ? _pageSize - reserved : _pageSize;
-    }
-
-    // The bytes of a page that cells and overflow content may use.
-    uint32_t Usable() const { return _usable; }
-
-    bool IsLogSpoilt() const { return _isLogSpoilt; }
-    // A page whose newest bytes a spoilt frame of the log held: its cells give names, never rows.
-    bool IsDoubtful(uint32_t number) const {
-        return _doubtful.contains(number) || (_isAllDoubtful && !_rewritten.contains(number));
-    }
-
-    // Shorter than a page where the file was cut short, and empty where it has none of it.
-    std::string_view Page(uint32_t number) const {
-        if (const auto logged = _logged.find(number); logged != _logged.end()) {
-            return logged->second;
-        }
-        const uint64_t at = (static_cast<uint64_t>(number) - 1) * _pageSize;
-        return number == 0 || at >= _store.size() ? std::string_view()
-                                                  : _store.substr(at, _pageSize);
-    }
-
-    // Every page that has bytes, in order.
-    std::vector<uint32_t> Numbers() const {
-        const auto inFile = static_cast<uint32_t>((_store.size() + _pageSize - 1) / _pageSize);
-        std::vector<uint32_t> numbers;
-        for (uint32_t number = 1; number <= inFile; ++number) {
-            numbers.push_back(number);
-        }
-        for (const auto& [number, image] : _logged) {
-            if (number > inFile) {
-                numbers.push_back(number);
-            }
-        }
-        std::sort(numbers.begin() + inFile, numbers.end());
-        return numbers;
-    }
-
-    // The payload's first `length` bytes: its part on the cell's page, then its overflow chain,
-    // which leaves them short where it leaves the pages, comes back on itself or ends early.
-    Payload Gather(std::string_view local, uint32_t firstOverflow, uint64_t length) {
-        Payload payload;
-        if (!Spend(std::min<uint64_t>(local.size(), length))) {
-            return payload;
-        }
-        payload.bytes = local.substr(0, length);
-        std::unordered_set<uint32_t> visited;
-        const uint64_t perPage = _usable - kNumberBytes;
-        for (uint32_t next = firstOverflow; payload.bytes.size() < length;) {
-            const std::string_view page = Page(next).substr(0, _usable);
-            const uint64_t wanted = std::min(length - payload.bytes.size(), perPage);
-            if (page.size() < kNumberBytes + wanted || !visited.insert(next).second ||
-                !Spend(wanted)) {
-                return payload;
-            }
-            payload.isDoubtful = payload.isDoubtful || IsDoubtful(next) || IsTreePage(page);
-            payload.chain.push_back(next);
-            payload.bytes.append(page.substr(kNumberBytes, wanted));
-            next = NumberAt(page, 0);
-        }
-        payload.isWhole = true;
-        return payload;
-    }
-
-private:
-    // An overflow page begins with the next one's number, whose first byte is 0 in any store
-    // under 128 GB, where a page of the trees begins with its kind.
-    static bool IsTreePage(std::string_view page) {
-        const auto kind = static_cast<uint8_t>(page[0]);
-        return kind == kTableLeaf || kind == kTableInterior || kind == kIndexLeaf ||
-               kind == kIndexInterior;
-    }
-
-    // Cells made up to share one long chain, or to overlap by the hundred, could have the bytes
-    // gathered grow as the square of the input's; a real store's cells gather each byte once.
-    bool Spend(uint64_t bytes) {
-        if (bytes > _gatherable) {
-            return false;
-        }
-        _gatherable -= bytes;
-        return true;
-    }
-
-    static uint32_t FilePageSize(std::string_view store) {
-        const uint32_t stored = NumberAt(store, kPageSizeAt, 2);
-        const uint32_t size = stored == kLargestPageMark ? kLargestPage : stored;
-        return IsPageSize(size) ? size : kUsualPage;
-    }
-
-    std::string_view _store;
-    std::unordered_map<uint32_t, std::string_view> _logged;
-    std::unordered_set<uint32_t> _doubtful;
-    std::unordered_set<uint32_t> _rewritten;
-    bool _isAllDoubtful = false;
-    bool _isLogSpoilt = false;
-    uint32_t _pageSize = kUsualPage;
-    uint32_t _usable = kUsualPage;
-    uint64_t _gatherable = 0;
-};
-
-// Pages on the freelist, whose bytes are no part of the store now. A chain of trunk pages lists
-// them; a loop or a number beyond the pages ends it.
-std::unordered_set<uint32_t> FreePages(const StoreView& view) {
-    std::unordered_set<uint32_t> free;
-    const uint32_t mostLeaves = view.Usable() / kNumberBytes - kTrunkLeavesAt / kNumberBytes;
-    for (uint32_t trunk = NumberAt(view.Page(1), kFirstTrunkAt); trunk > 1;) {
-        const std::string_view page = view.Page(trunk);
-        if (page.empty() || !free.insert(trunk).second) {
-            break;
-        }
-        const uint32_t leaves = std::min(NumberAt(page, kTrunkLeafCountAt), mostLeaves);
-        for (uint32_t i = 0; i < leaves; ++i) {
-            // Page 1 is never free, whatever a damaged trunk says.
-            if (const uint32_t leaf = NumberAt(page, kTrunkLeavesAt + i * kNumberBytes); leaf > 1) {
-                free.insert(leaf);
-            }
-        }
-        trunk = NumberAt(page, 0);
-    }
-    return free;
-}
 
 // How much of a payload the format keeps on the cell's own page, as the kind of tree bounds it.
 struct LocalBounds {
@@ -433,6 +122,287 @@ struct LocalBounds {
 private:
     static uint64_t Least(uint64_t usable) { return (usable - 12) * 32 / 255 - 23; }
 };
+
+void PutBigEndian(std::string& bytes, size_t at, uint32_t number, size_t width = kNumberBytes) {
+    for (size_t i = 0; i < width; ++i) {
+        bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
+    }
+}
+
+bool IsTreePageKind(uint8_t kind) {
+    return kind == kTableLeaf || kind == kTableInterior || kind == kIndexLeaf ||
+           kind == kIndexInterior;
+}
+
+// How the file's pages are laid out. The game always writes pages of 4096 bytes, all of them
+// usable, but the header that says so may be spoilt like any other byte.
+struct Geometry {
+    uint32_t pageSize = kUsualPage;
+    uint32_t usable = kUsualPage;
+
+    auto operator<=>(const Geometry&) const = default;
+};
+
+// SQLite lays a page's cells from the end of its usable bytes down, so the topmost cell or free
+// block of a page of the trees ends exactly there: each such page votes for the geometry under
+// which it does. A page read at the wrong size is cut off above its cells, or leaves them far
+// below its end.
+class GeometryVote {
+public:
+    void Count(std::string_view page, size_t headerAt, uint32_t pageSize) {
+        if (page.size() != pageSize || headerAt >= page.size()) {
+            return;
+        }
+        const auto kind = static_cast<uint8_t>(page[headerAt]);
+        if (!IsTreePageKind(kind)) {
+            return;
+        }
+        const bool isInterior = kind == kTableInterior || kind == kIndexInterior;
+        const size_t arrayAt = headerAt + (isInterior ? kInteriorHeaderBytes : kLeafHeaderBytes);
+        const uint32_t count = BigEndianAt(page, headerAt + kCellCountAt, 2);
+        const size_t arrayEnd = arrayAt + count * kPointerBytes;
+        if (count == 0 || arrayEnd > page.size()) {
+            return;
+        }
+        size_t topCell = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = BigEndianAt(page, arrayAt + i * kPointerBytes, kPointerBytes);
+            if (at < arrayEnd || at >= page.size()) {
+                return;
+            }
+            topCell = std::max(topCell, at);
+        }
+        // Free blocks are chained in the order of their offsets.
+        size_t topFree = 0;
+        size_t topFreeEnd = 0;
+        for (size_t at = BigEndianAt(page, headerAt + 1, 2); at != 0;) {
+            if (at <= topFree || at < arrayEnd || page.size() - at < 2 * kPointerBytes) {
+                return;
+            }
+            topFree = at;
+            topFreeEnd = at + BigEndianAt(page, at + kPointerBytes, kPointerBytes);
+            at = BigEndianAt(page, at, kPointerBytes);
+        }
+        const auto endUnder = [&](uint32_t usable) {
+            return topFree > topCell ? topFreeEnd : CellEnd(page, topCell, kind, usable);
+        };
+        const uint32_t leastUsable = std::max(kSmallestUsable, pageSize - kMostReserved);
+        // Only a payload that overflows ends elsewhere under each usable size.
+        if (const size_t end = endUnder(pageSize); end == endUnder(leastUsable)) {
+            if (end >= leastUsable && end <= pageSize) {
+                ++_votes[{pageSize, static_cast<uint32_t>(end)}];
+            }
+            return;
+        }
+        for (uint32_t usable = pageSize; usable >= leastUsable; --usable) {
+            if (endUnder(usable) == usable) {
+                ++_votes[{pageSize, usable}];
+            }
+        }
+    }
+
+    // The geometry most pages bear; where none bears one, or they are even, the preferred.
+    Geometry Best(Geometry preferred) const {
+        Geometry best = preferred;
+        int most = Votes(preferred);
+        for (const auto& [geometry, votes] : _votes) {
+            if (votes > most) {
+                best = geometry;
+                most = votes;
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr uint32_t kMostReserved = 255;
+
+    int Votes(Geometry geometry) const {
+        const auto found = _votes.find(geometry);
+        return found == _votes.end() ? 0 : found->second;
+    }
+
+    // Where the cell at `at` ends under that usable size, which says how much of its payload
+    // stays on the page; 0 when it cannot be read.
+    static size_t CellEnd(std::string_view page, size_t at, uint8_t kind, uint32_t usable) {
+        ByteCursor cursor(page, at);
+        if ((kind == kTableInterior || kind == kIndexInterior) && !cursor.Number()) {
+            return 0;
+        }
+        const std::optional<uint64_t> size = cursor.Varint();
+        if (!size) {
+            return 0;
+        }
+        if (kind == kTableInterior) {
+            return cursor.At();
+        }
+        if (kind == kTableLeaf && !cursor.Varint()) {
+            return 0;
+        }
+        const LocalBounds bounds =
+            kind == kTableLeaf ? LocalBounds::OfTable(usable) : LocalBounds::OfIndex(usable);
+        const uint64_t local = bounds.Of(*size);
+        return cursor.At() + local + (local < *size ? kNumberBytes : 0);
+    }
+
+    std::map<Geometry, int> _votes;
+};
+
+// The store's pages as they now stand: the log's committed images over the file's bytes.
+class StoreView {
+public:
+    StoreView(std::string_view store, const StoreLog& log)
+        : _store(store),
+          _log(log),
+          _geometry(GeometryOf(store, log)),
+          _gatherable(kGatherAllowance * (store.size() + log.images.size() * log.pageSize)) {}
+
+    uint32_t PageSize() const { return _geometry.pageSize; }
+    // The bytes of a page that cells and overflow content may use.
+    uint32_t Usable() const { return _geometry.usable; }
+
+    bool IsLogSpoilt() const { return _log.isFrameSpoilt; }
+    // A page whose newest bytes a spoilt frame of the log held: its cells give names, never rows.
+    bool IsDoubtful(uint32_t number) const { return _log.IsDoubtful(number); }
+
+    // Shorter than a page where the file was cut short, and empty where it has none of it.
+    std::string_view Page(uint32_t number) const {
+        return PageOf(_store, _log, PageSize(), number);
+    }
+
+    // Every page that has bytes, in order.
+    std::vector<uint32_t> Numbers() const {
+        const auto inFile = static_cast<uint32_t>((_store.size() + PageSize() - 1) / PageSize());
+        std::vector<uint32_t> numbers;
+        for (uint32_t number = 1; number <= inFile; ++number) {
+            numbers.push_back(number);
+        }
+        for (const auto& [number, image] : _log.images) {
+            if (number > inFile) {
+                numbers.push_back(number);
+            }
+        }
+        std::sort(numbers.begin() + inFile, numbers.end());
+        return numbers;
+    }
+
+    // The payload's first `length` bytes: its part on the cell's page, then its overflow chain,
+    // which leaves them short where it leaves the pages, comes back on itself or ends early.
+    Payload Gather(std::string_view local, uint32_t firstOverflow, uint64_t length) {
+        Payload payload;
+        if (!Spend(std::min<uint64_t>(local.size(), length))) {
+            return payload;
+        }
+        payload.bytes = local.substr(0, length);
+        std::unordered_set<uint32_t> visited;
+        const uint64_t perPage = Usable() - kNumberBytes;
+        for (uint32_t next = firstOverflow; payload.bytes.size() < length;) {
+            const std::string_view page = Page(next).substr(0, Usable());
+            const uint64_t wanted = std::min(length - payload.bytes.size(), perPage);
+            if (page.size() < kNumberBytes + wanted || !visited.insert(next).second ||
+                !Spend(wanted)) {
+                return payload;
+            }
+            payload.isDoubtful = payload.isDoubtful || IsDoubtful(next) || IsTreePage(page);
+            payload.chain.push_back(next);
+            payload.bytes.append(page.substr(kNumberBytes, wanted));
+            next = BigEndianAt(page, 0);
+        }
+        payload.isWhole = true;
+        return payload;
+    }
+
+private:
+    static std::string_view PageOf(std::string_view store, const StoreLog& log, uint32_t pageSize,
+                                   uint32_t number) {
+        if (pageSize == log.pageSize) {
+            if (const auto logged = log.images.find(number); logged != log.images.end()) {
+                return logged->second;
+            }
+        }
+        const uint64_t at = (static_cast<uint64_t>(number) - 1) * pageSize;
+        return number == 0 || at >= store.size() ? std::string_view() : store.substr(at, pageSize);
+    }
+
+    // The log's page size is checksummed, where the file's is not; the usable size is the one
+    // that the pages bear.
+    static Geometry GeometryOf(std::string_view store, const StoreLog& log) {
+        const uint32_t stored = BigEndianAt(store, store_header::kPageSizeAt, 2);
+        const uint32_t statedSize =
+            stored == store_header::kLargestPageMark ? kLargestPage : stored;
+        Geometry stated{.pageSize = log.pageSize != 0        ? log.pageSize
+                                    : IsPageSize(statedSize) ? statedSize
+                                                             : kUsualPage};
+        const uint32_t reserved = BigEndianAt(store, store_header::kReservedAt, 1);
+        stated.usable = stated.pageSize - reserved >= kSmallestUsable ? stated.pageSize - reserved
+                                                                      : stated.pageSize;
+        GeometryVote vote;
+        for (const uint32_t pageSize : kPageSizes) {
+            if (log.pageSize != 0 && pageSize != log.pageSize) {
+                continue;
+            }
+            const uint64_t inFile = (store.size() + pageSize - 1) / pageSize;
+            for (uint32_t number = 1; number <= inFile; ++number) {
+                vote.Count(PageOf(store, log, pageSize, number),
+                           number == 1 ? store_header::kBytes : 0, pageSize);
+            }
+        }
+        return vote.Best(stated);
+    }
+
+    // An overflow page begins with the next one's number, whose first byte is 0 in any store
+    // under 128 GB, where a page of the trees begins with its kind.
+    static bool IsTreePage(std::string_view page) {
+        return IsTreePageKind(static_cast<uint8_t>(page[0]));
+    }
+
+    // Cells made up to share one long chain, or to overlap by the hundred, could have the bytes
+    // gathered grow as the square of the input's; a real store's cells gather each byte once.
+    bool Spend(uint64_t bytes) {
+        if (bytes > _gatherable) {
+            return false;
+        }
+        _gatherable -= bytes;
+        return true;
+    }
+
+    std::string_view _store;
+    const StoreLog& _log;
+    Geometry _geometry;
+    uint64_t _gatherable = 0;
+};
+
+// Pages on the freelist, whose bytes are no part of the store now. A chain of trunk pages lists
+// them. A page that no trunk could be (one that counts more leaves than it holds, or names a page
+// beyond the store's) ends it, since a spoilt number in the header or a trunk may lead anywhere,
+// and reading a page for nothing costs less than passing over one that holds rows.
+std::unordered_set<uint32_t> FreePages(const StoreView& view) {
+    std::unordered_set<uint32_t> free;
+    const std::vector<uint32_t> numbers = view.Numbers();
+    const uint32_t last = numbers.empty() ? 0 : numbers.back();
+    // Page 1 is never free.
+    const auto isPage = [last](uint32_t number) { return number > 1 && number <= last; };
+    const uint32_t mostLeaves = view.Usable() / kNumberBytes - kTrunkLeavesAt / kNumberBytes;
+    for (uint32_t trunk = BigEndianAt(view.Page(1), store_header::kFirstTrunkAt); isPage(trunk);) {
+        const std::string_view page = view.Page(trunk);
+        const uint32_t next = BigEndianAt(page, 0);
+        const uint32_t leaves = BigEndianAt(page, kTrunkLeafCountAt);
+        if (page.size() < kTrunkLeavesAt + size_t{leaves} * kNumberBytes || leaves > mostLeaves ||
+            (next != 0 && !isPage(next)) || free.contains(trunk)) {
+            break;
+        }
+        std::vector<uint32_t> listed{trunk};
+        for (uint32_t i = 0; i < leaves; ++i) {
+            listed.push_back(BigEndianAt(page, kTrunkLeavesAt + i * kNumberBytes));
+        }
+        if (!std::ranges::all_of(listed, isPage)) {
+            break;
+        }
+        free.insert(listed.begin(), listed.end());
+        trunk = next;
+    }
+    return free;
+}
 
 std::optional<uint64_t> TextBytes(uint64_t type) {
     if (type < kSmallestTextType || type % 2 == 0) {
@@ -498,8 +468,9 @@ bool ReadRecordHeader(LocalCell& cell) {
     return namesEnd <= cell.size && cell.size - namesEnd == *lastBytes;
 }
 
-// What the pages have given so far. Two rows whose overflow chains meet cannot both be whole, and
-// neither can be told for the one that is: a spoilt page number has led one into the other's.
+// What the pages have given so far: every whole row, the stale ones of a place among them. Two
+// rows whose overflow chains meet cannot both be whole, and neither can be told for the one that
+// is: a spoilt page number has led one into the other's.
 class Findings {
 public:
     void AddName(Place place, int64_t rowid) { _named[std::move(place)].insert(rowid); }
@@ -510,39 +481,22 @@ public:
         for (const uint32_t page : payload.chain) {
             _chainUsers[page].emplace(place, rowid);
         }
-        auto& rows = isDoubtful ? _doubtfulRows : _rows;
-        const auto [found, isNew] = rows.try_emplace(place);
-        if (isNew || rowid > found->second.row.rowid) {
-            found->second = {.row = {.rowid = rowid,
-                                     .section = std::move(place.first),
-                                     .key = std::move(place.second),
-                                     .value = std::move(value)},
-                             .chain = payload.chain};
-        }
+        _rows.push_back({.row = {.rowid = rowid,
+                                 .section = std::move(place.first),
+                                 .key = std::move(place.second),
+                                 .value = std::move(value),
+                                 .isDoubtful = isDoubtful},
+                         .chain = payload.chain});
     }
 
     StorePages Result() && {
-        for (auto found = _rows.begin(); found != _rows.end();) {
-            if (std::ranges::any_of(found->second.chain, [this](uint32_t page) {
-                    return _chainUsers[page].size() > 1;
-                })) {
-                const auto [doubtful, isNew] = _doubtfulRows.try_emplace(found->first);
-                if (isNew || found->second.row.rowid > doubtful->second.row.rowid) {
-                    doubtful->second = std::move(found->second);
-                }
-                found = _rows.erase(found);
-            } else {
-                ++found;
-            }
-        }
         StorePages pages{.named = std::move(_named)};
-        for (auto& [place, found] : _rows) {
+        for (Found& found : _rows) {
+            found.row.isDoubtful =
+                found.row.isDoubtful || std::ranges::any_of(found.chain, [this](uint32_t page) {
+                    return _chainUsers[page].size() > 1;
+                });
             pages.rows.push_back(std::move(found.row));
-        }
-        for (auto& [place, found] : _doubtfulRows) {
-            if (!_rows.contains(place)) {
-                pages.doubtfulRows.push_back(std::move(found.row));
-            }
         }
         return pages;
     }
@@ -553,8 +507,7 @@ private:
         std::vector<uint32_t> chain;
     };
 
-    std::map<Place, Found> _rows;
-    std::map<Place, Found> _doubtfulRows;
+    std::vector<Found> _rows;
     std::map<Place, std::set<int64_t>> _named;
     std::unordered_map<uint32_t, std::set<std::pair<Place, int64_t>>> _chainUsers;
 };
@@ -572,7 +525,7 @@ public:
           _headerAt(headerAt),
           _kind(static_cast<uint8_t>(_page[headerAt])),
           _arrayAt(headerAt + (_kind == kIndexInterior ? kInteriorHeaderBytes : kLeafHeaderBytes)),
-          _count(NumberAt(_page, headerAt + kCellCountAt, 2)),
+          _count(BigEndianAt(_page, headerAt + kCellCountAt, 2)),
           _cellsFrom(ContentStart()),
           _findings(findings) {}
 
@@ -594,7 +547,7 @@ private:
     // Between the pointer array and the content area lie stale bytes of cells that were moved, so
     // only a header that does not make sense sends the search below its content area.
     size_t ContentStart() const {
-        const uint32_t stored = NumberAt(_page, _headerAt + kContentStartAt, 2);
+        const uint32_t stored = BigEndianAt(_page, _headerAt + kContentStartAt, 2);
         const size_t start = stored == 0 ? kLargestPage : stored;
         const bool isSound = _arrayAt + _count * kPointerBytes <= start && start <= _view.Usable();
         return isSound ? start : _headerAt;
@@ -602,7 +555,7 @@ private:
 
     void ReadPointed() {
         for (size_t i = 0; _arrayAt + (i + 1) * kPointerBytes <= _page.size(); ++i) {
-            const size_t at = NumberAt(_page, _arrayAt + i * kPointerBytes, kPointerBytes);
+            const size_t at = BigEndianAt(_page, _arrayAt + i * kPointerBytes, kPointerBytes);
             const bool isCounted = i < _count;
             const std::optional<LocalCell> cell =
                 isCounted || at >= _cellsFrom ? Decode(at) : std::nullopt;
@@ -727,11 +680,12 @@ private:
 }  // namespace
 
 StorePages ReadStorePages(std::string_view store, std::string_view log) {
-    StoreView view(store, log);
+    const StoreLog logged = ReadStoreLog(log);
+    StoreView view(store, logged);
     const std::unordered_set<uint32_t> free = FreePages(view);
     Findings findings;
     for (const uint32_t number : view.Numbers()) {
-        const size_t headerAt = number == 1 ? kFileHeaderBytes : 0;
+        const size_t headerAt = number == 1 ? store_header::kBytes : 0;
         const std::string_view page = view.Page(number).substr(0, view.Usable());
         if (!free.contains(number) && page.size() > headerAt) {
             PageReader(view, number, headerAt, findings).Read();
@@ -742,20 +696,38 @@ StorePages ReadStorePages(std::string_view store, std::string_view log) {
     return pages;
 }
 
-std::optional<uint32_t> MarkOfLog(std::string_view log) {
-    const uint32_t salt = NumberAt(log, kLogSaltsAt);
-    if ((NumberAt(log, 0) | 1) != (kLogMagic | 1) || salt == 0) {
-        return std::nullopt;
+std::string StoreImage(std::string_view store, std::string_view log) {
+    const StoreLog logged = ReadStoreLog(log);
+    const StoreView view(store, logged);
+    const std::vector<uint32_t> numbers = view.Numbers();
+    const uint32_t pageSize = view.PageSize();
+    std::string image;
+    image.reserve(numbers.empty() ? 0 : size_t{numbers.back()} * pageSize);
+    for (uint32_t number = 1; !numbers.empty() && number <= numbers.back(); ++number) {
+        const std::string_view page = view.Page(number);
+        image.append(page);
+        image.append(pageSize - page.size(), '\0');
     }
-    return salt;
-}
-
-bool HoldsCommits(std::string_view log) {
-    return !CommittedPages(log).images.empty();
-}
-
-bool IsLogSpoilt(std::string_view log) {
-    return CommittedPages(log).isSpoilt;
+    using namespace store_header;
+    if (image.size() < kBytes) {
+        return image;
+    }
+    // What the game's header always holds, but for the geometry that the pages bear; a database
+    // size of 0 has SQLite count the pages.
+    image.replace(0, kMagic.size(), kMagic);
+    PutBigEndian(image, kPageSizeAt, pageSize == kLargestPage ? kLargestPageMark : pageSize, 2);
+    image[kFormatAt] = kRollbackFormat;
+    image[kFormatAt + 1] = kRollbackFormat;
+    image[kReservedAt] = static_cast<char>(pageSize - view.Usable());
+    image.replace(kPayloadFractionsAt, kPayloadFractions.size(), kPayloadFractions);
+    PutBigEndian(image, kDatabaseSizeAt, 0);
+    if (const uint32_t format = BigEndianAt(image, kSchemaFormatAt); format < 1 || format > 4) {
+        PutBigEndian(image, kSchemaFormatAt, kSchemaFormat);
+    }
+    PutBigEndian(image, kLargestRootAt, 0);
+    PutBigEndian(image, kTextEncodingAt, kUtf8);
+    PutBigEndian(image, kIncrementalVacuumAt, 0);
+    return image;
 }
 
 }  // namespace marrowfen

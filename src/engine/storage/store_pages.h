@@ -23,19 +23,18 @@ struct StorePages {
         std::string section;
         std::string key;
         std::string value;
+        // On a page whose newest bytes a spoilt frame of the log held or may have held, or with an
+        // overflow chain that meets another's or runs through a page of the trees: it may be
+        // older than the latest write, or changed.
+        bool isDoubtful = false;
     };
 
-    // Whole rows, at most one for each place: where a place has several, the highest rowid, which
-    // the latest write gave it.
+    // Every whole row that a cell gives, stale cells of a place among them: the latest write gave
+    // a place its highest rowid.
     std::vector<Row> rows;
-    // Whole rows, of places that have none in `rows`, on pages whose newest bytes a spoilt frame of
-    // the log held or may have held, or whose overflow chain meets another's or runs through a
-    // page of the trees: they may be older than the latest write, or changed.
-    std::vector<Row> doubtfulRows;
-    // Every place that any cell of the table or of its key index names, whole or not: those of
-    // `rows`, and those whose values are lost. With each, the rowids that name it: a table cell
-    // gives its own, an index record the row it points at, so that a spoilt key in the index can
-    // be told from a lost row.
+    // Every place that any cell of the table or of its key index names, whole or not. With each,
+    // the rowids that name it: a table cell gives its own, an index record the row it points at,
+    // so that a spoilt key in the index can be told from a lost row.
     std::map<Place, std::set<int64_t>> named;
     // The log has a spoilt frame before later commits, so SQLite reads an earlier state of the
     // store than the log holds, and only the rows gathered here are the latest.
@@ -43,18 +42,12 @@ struct StorePages {
 };
 
 // `store` is the file's bytes, `log` those of its write-ahead log (may be empty); the log's
-// committed pages stand in for the file's. Never fails: what cannot be made out is passed over.
+// committed pages stand in for the file's, and the pages are read at the size and usable size
+// that they bear, whatever the header says. Never fails: what cannot be made out is passed over.
 StorePages ReadStorePages(std::string_view store, std::string_view log);
 
-// What tells this log from any other, since each draws its salts anew; none for bytes that are no
-// log, or one that never began.
-std::optional<uint32_t> MarkOfLog(std::string_view log);
-
-// Whether the log holds a commit that counts.
-bool HoldsCommits(std::string_view log);
-
-// Whether a frame of the log is spoilt while later ones, and a commit among them, are whole: SQLite
-// would stop at it and go back to an earlier commit without a word.
-bool IsLogSpoilt(std::string_view log);
+// The same pages, whole pages end to end under a header that says what they bear and what the
+// game's stores always hold, for SQLite to read as a store in the rollback journal's mode.
+std::string StoreImage(std::string_view store, std::string_view log);
 
 }  // namespace marrowfen

@@ -1,0 +1,23 @@
+// Numbers as the store's file and its log write them, high byte first, for the salvage's readers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace marrowfen {
+
+// The `width` bytes at `at`; 0 where the bytes run out, since no page, size or count that is
+// there is 0.
+inline uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t width = 4) {
+    if (at > bytes.size() || bytes.size() - at < width) {
+        return 0;
+    }
+    uint32_t number = 0;
+    for (size_t i = 0; i < width; ++i) {
+        number = number << 8U | static_cast<uint8_t>(bytes[at + i]);
+    }
+    return number;
+}
+
+}  // namespace marrowfen

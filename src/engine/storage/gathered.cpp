@@ -1,0 +1,52 @@
+#include "engine/storage/gathered.h"
+
+namespace marrowfen {
+
+void Gathered::Offer(int64_t rowid, const Place& place, std::string value, bool isSure) {
+    Name(place, rowid);
+    _rowids.try_emplace(rowid, place);
+    Offered offered{.rowid = rowid, .value = std::move(value), .isSure = isSure};
+    const auto [kept, isNew] = _offers.try_emplace(place, offered);
+    if (!isNew && offered.IsBetterThan(kept->second)) {
+        kept->second = std::move(offered);
+    }
+}
+
+void Gathered::AddPages(const StorePages& pages) {
+    for (const StorePages::Row& row : pages.rows) {
+        Offer(row.rowid, Place(row.section, row.key), row.value, !row.isDoubtful);
+    }
+    for (const auto& [place, rowids] : pages.named) {
+        _named[place].insert(rowids.begin(), rowids.end());
+    }
+}
+
+Gathered::Remains Gathered::Finish(bool isIncomplete) && {
+    Remains remains{.isIncomplete = isIncomplete};
+    for (auto& [place, offered] : _offers) {
+        const bool isNewerNamed = *_named.at(place).rbegin() > offered.rowid;
+        if (!offered.isSure || isNewerNamed) {
+            remains.older.insert(place);
+        }
+        remains.rows.emplace(place, offered.value);
+    }
+    for (const auto& [place, rowids] : _named) {
+        if (_offers.contains(place)) {
+            continue;
+        }
+        for (const int64_t rowid : rowids) {
+            const auto other = _rowids.find(rowid);
+            if (other != _rowids.end() && !remains.rows.contains(place)) {
+                remains.rows.emplace(place, remains.rows.at(other->second));
+                remains.older.insert(place);
+                remains.older.insert(other->second);
+            }
+        }
+        if (!remains.rows.contains(place)) {
+            remains.unreadable.insert(place);
+        }
+    }
+    return remains;
+}
+
+}  // namespace marrowfen

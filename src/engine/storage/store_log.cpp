@@ -1,0 +1,249 @@
+#include "engine/storage/store_log.h"
+
+#include <vector>
+
+#include "engine/storage/big_endian.h"
+
+namespace marrowfen {
+namespace {
+
+// The magic number's low bit chooses big-endian words for the checksums.
+constexpr uint32_t kLogMagic = 0x377f0682;
+constexpr size_t kLogPageSizeAt = 8;
+constexpr size_t kLogSaltsAt = 16;
+constexpr size_t kLogChecksumAt = 24;
+constexpr size_t kLogHeaderBytes = 32;
+constexpr size_t kFrameCommitSizeAt = 4;
+constexpr size_t kFrameSaltsAt = 8;
+constexpr size_t kFrameChecksumAt = 16;
+constexpr size_t kFrameHeaderBytes = 24;
+constexpr size_t kSaltBytes = 8;
+constexpr size_t kChecksumBytes = 8;
+constexpr size_t kWordBytes = 4;
+
+// The log's running checksum, over pairs of 32-bit words in the order that its magic number chose.
+class LogChecksum {
+public:
+    explicit LogChecksum(bool isBigEndian) : _isBigEndian(isBigEndian) {}
+
+    // Goes on from a checksum that the log holds.
+    LogChecksum(bool isBigEndian, std::string_view stored)
+        : _isBigEndian(isBigEndian),
+          _first(BigEndianAt(stored, 0)),
+          _second(BigEndianAt(stored, kWordBytes)) {}
+
+    // The length is a multiple of eight, as every checksummed part of the log is.
+    void Add(std::string_view bytes) {
+        for (size_t at = 0; at + 2 * kWordBytes <= bytes.size(); at += 2 * kWordBytes) {
+            _first += Word(bytes, at) + _second;
+            _second += Word(bytes, at + kWordBytes) + _first;
+        }
+    }
+
+    bool Matches(std::string_view stored) const {
+        return stored.size() == kChecksumBytes && BigEndianAt(stored, 0) == _first &&
+               BigEndianAt(stored, kWordBytes) == _second;
+    }
+
+    bool IsBigEndian() const { return _isBigEndian; }
+
+private:
+    uint32_t Word(std::string_view bytes, size_t at) const {
+        if (_isBigEndian) {
+            return BigEndianAt(bytes, at);
+        }
+        uint32_t word = 0;
+        for (size_t i = kWordBytes; i > 0; --i) {
+            word = word << 8U | static_cast<uint8_t>(bytes[at + i - 1]);
+        }
+        return word;
+    }
+
+    bool _isBigEndian;
+    uint32_t _first = 0;
+    uint32_t _second = 0;
+};
+
+// How the frames of the log's present run are read: as its header says, or as its first frame
+// bears where the header is spoilt.
+struct Run {
+    uint32_t pageSize;
+    std::string_view salts;
+    // What the first frame's checksum goes on from.
+    LogChecksum start;
+};
+
+struct Frame {
+    uint32_t page = 0;
+    uint32_t sizeAfterCommit = 0;
+    std::string_view image;
+    // Of the run, by its salts.
+    bool isSalted = false;
+    bool isWhole = false;
+};
+
+bool HoldsFrame(std::string_view log, size_t at, uint32_t pageSize) {
+    return at <= log.size() && log.size() - at >= kFrameHeaderBytes + pageSize;
+}
+
+// Whether the frame at `at` is whole, going on from `checksum`; the frame's salts are not checked.
+bool IsChecksumWhole(std::string_view log, size_t at, uint32_t pageSize, LogChecksum checksum) {
+    const std::string_view header = log.substr(at, kFrameHeaderBytes);
+    checksum.Add(header.substr(0, kFrameSaltsAt));
+    checksum.Add(log.substr(at + kFrameHeaderBytes, pageSize));
+    return checksum.Matches(header.substr(kFrameChecksumAt, kChecksumBytes));
+}
+
+// Every frame of the run, each checked against the checksum that the frame before it holds, so
+// that frames after a spoilt one are still known for whole.
+std::vector<Frame> FramesOf(std::string_view log, const Run& run) {
+    std::vector<Frame> frames;
+    LogChecksum checksum = run.start;
+    const size_t frameBytes = kFrameHeaderBytes + run.pageSize;
+    for (size_t at = kLogHeaderBytes; HoldsFrame(log, at, run.pageSize); at += frameBytes) {
+        const std::string_view header = log.substr(at, kFrameHeaderBytes);
+        Frame frame{.page = BigEndianAt(header, 0),
+                    .sizeAfterCommit = BigEndianAt(header, kFrameCommitSizeAt),
+                    .image = log.substr(at + kFrameHeaderBytes, run.pageSize)};
+        frame.isSalted = frame.page != 0 && header.substr(kFrameSaltsAt, kSaltBytes) == run.salts;
+        frame.isWhole = frame.isSalted && IsChecksumWhole(log, at, run.pageSize, checksum);
+        checksum = LogChecksum(checksum.IsBigEndian(), header.substr(kFrameChecksumAt));
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+bool IsMagic(uint32_t magic) {
+    return (magic | 1U) == (kLogMagic | 1U);
+}
+
+// The run as a whole header gives it.
+std::optional<Run> StatedRun(std::string_view log) {
+    const uint32_t magic = BigEndianAt(log, 0);
+    const uint32_t pageSize = BigEndianAt(log, kLogPageSizeAt);
+    if (!IsMagic(magic) || !IsPageSize(pageSize)) {
+        return std::nullopt;
+    }
+    LogChecksum checksum((magic & 1U) != 0);
+    checksum.Add(log.substr(0, kLogChecksumAt));
+    const std::string_view stored = log.substr(kLogChecksumAt, kChecksumBytes);
+    if (!checksum.Matches(stored)) {
+        return std::nullopt;
+    }
+    return Run{pageSize, log.substr(kLogSaltsAt, kSaltBytes), LogChecksum(checksum)};
+}
+
+// Where the header is spoilt, or names a page size that its frames do not bear: the byte order and
+// page size under which the first frame's checksum goes on from the header's, as stored or as its
+// other bytes give it. A frame only ever follows the header of its own run, so stale frames of an
+// earlier run are never taken for one.
+std::optional<Run> InferredRun(std::string_view log) {
+    const uint32_t magic = BigEndianAt(log, 0);
+    const std::string_view stored = log.substr(kLogChecksumAt, kChecksumBytes);
+    for (const bool isBigEndian : {(magic & 1U) != 0, (magic & 1U) == 0}) {
+        LogChecksum computed(isBigEndian);
+        computed.Add(log.substr(0, kLogChecksumAt));
+        for (const uint32_t pageSize : kPageSizes) {
+            if (!HoldsFrame(log, kLogHeaderBytes, pageSize)) {
+                break;
+            }
+            for (const LogChecksum& start : {LogChecksum(isBigEndian, stored), computed}) {
+                if (IsChecksumWhole(log, kLogHeaderBytes, pageSize, start)) {
+                    return Run{pageSize, log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes),
+                               start};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Frames count up to the last whole commit. Where a spoilt frame comes before it, the whole
+// frames still count, and the pages of the spoilt ones are doubtful.
+StoreLog Committed(const std::vector<Frame>& frames, uint32_t pageSize) {
+    StoreLog committed{.pageSize = pageSize};
+    // A frame after a spoilt one cannot be checked, since the checksum it goes on from is spoilt
+    // too; the run's salts still tell that it was written after it.
+    const auto isCommit = [&frames](size_t i) {
+        const Frame& frame = frames[i];
+        return frame.sizeAfterCommit != 0 &&
+               (frame.isWhole || (frame.isSalted && i > 0 && !frames[i - 1].isWhole));
+    };
+    size_t end = 0;
+    uint32_t pages = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (isCommit(i)) {
+            end = i + 1;
+            pages = std::max(pages, frames[i].sizeAfterCommit);
+        }
+    }
+    for (size_t i = 0; i < end; ++i) {
+        const Frame& frame = frames[i];
+        if (frame.isWhole) {
+            committed.images[frame.page] = frame.image;
+            committed.doubtful.erase(frame.page);
+            if (committed.isFrameSpoilt) {
+                committed.rewritten.insert(frame.page);
+            }
+            continue;
+        }
+        committed.isFrameSpoilt = true;
+        if (frame.isSalted && frame.page <= pages) {
+            // Its own bytes are the newest there are of that page, whole or not.
+            committed.images[frame.page] = frame.image;
+            committed.doubtful.insert(frame.page);
+            committed.rewritten.erase(frame.page);
+        } else {
+            // It may have held any page that no later frame rewrote.
+            committed.isAllDoubtful = true;
+        }
+    }
+    return committed;
+}
+
+std::optional<uint32_t> MarkOf(std::string_view salts) {
+    const uint32_t salt = BigEndianAt(salts, 0);
+    return salt == 0 ? std::nullopt : std::optional(salt);
+}
+
+}  // namespace
+
+std::optional<std::string> StoreLog::Damage() const {
+    if (isFrameSpoilt) {
+        return "its log has a spoilt frame before later commits";
+    }
+    if (isHeaderSpoilt && HoldsCommits()) {
+        return "its log's header is spoilt";
+    }
+    return std::nullopt;
+}
+
+StoreLog ReadStoreLog(std::string_view log) {
+    if (log.size() < kLogHeaderBytes) {
+        return {};
+    }
+    const std::optional<Run> stated = StatedRun(log);
+    std::vector<Frame> frames;
+    if (stated) {
+        frames = FramesOf(log, *stated);
+        if (std::ranges::any_of(frames, &Frame::isWhole)) {
+            StoreLog read = Committed(frames, stated->pageSize);
+            read.mark = MarkOf(stated->salts);
+            return read;
+        }
+    }
+    if (const std::optional<Run> inferred = InferredRun(log)) {
+        StoreLog read = Committed(FramesOf(log, *inferred), inferred->pageSize);
+        read.isHeaderSpoilt = true;
+        read.mark = MarkOf(inferred->salts);
+        return read;
+    }
+    StoreLog read = stated ? Committed(frames, stated->pageSize) : StoreLog();
+    // A log that holds nothing can still be told from another by its header.
+    if (IsMagic(BigEndianAt(log, 0))) {
+        read.mark = MarkOf(log.substr(kLogSaltsAt, kSaltBytes));
+    }
+    return read;
+}
+
+}  // namespace marrowfen
