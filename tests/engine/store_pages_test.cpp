@@ -116,6 +116,14 @@ void PutNumber(std::string& bytes, size_t at, uint32_t number, size_t width = 4)
     }
 }
 
+uint32_t GetNumber(std::string_view bytes, size_t at) {
+    uint32_t number = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
+    }
+    return number;
+}
+
 void ZeroPage(std::string& bytes, size_t at, size_t pageSize = kPage) {
     bytes.replace(at, pageSize, pageSize, '\0');
 }
@@ -389,6 +397,131 @@ TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
         EXPECT_EQ(RowsOf(found), expected);
         EXPECT_EQ(Named(found), PlacesOf(entries));
     }
+}
+
+// SQLite ignores a log whose header is spoilt; the frames behind it still say their page size, by
+// the checksums that go on from the header's, and their salts.
+TEST_F(StorePagesTest, ALogWithASpoiltHeaderIsReadByItsFrames) {
+    StoreAsTheGameDoes();
+    Write("", {{{"preferences", "Late"}, "in the log"}, {kSave, std::string(9'000, 't')}}, true);
+    const std::string store = Store();
+    const std::string whole = Log();
+    const Entries latest = ReadBySqlite(store, whole);
+    ASSERT_EQ(latest.at({"preferences", "Late"}), "in the log");
+    // The log's checksum over its first 24 bytes, in the byte order that its magic number chose.
+    const auto fitChecksum = [](std::string& log) {
+        const bool isBigEndian = (log[3] & 1) != 0;
+        const auto word = [&](size_t at) {
+            uint32_t value = 0;
+            for (size_t i = 0; i < 4; ++i) {
+                const size_t byte = isBigEndian ? at + i : at + 3 - i;
+                value = value << 8 | static_cast<uint8_t>(log[byte]);
+            }
+            return value;
+        };
+        uint32_t first = 0;
+        uint32_t second = 0;
+        for (size_t at = 0; at < 24; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+        PutNumber(log, 24, first);
+        PutNumber(log, 28, second);
+    };
+    struct Case {
+        const char* spoilt;
+        std::function<void(std::string&)> spoil;
+        // When the checksum that the first frame goes on from is lost, that frame cannot be told
+        // for whole.
+        bool isFirstFrameDoubtful = false;
+    };
+    const std::vector<Case> cases{
+        {"its page size", [](std::string& log) { log[10] ^= 0x01; }},
+        {"its byte order", [](std::string& log) { log[3] ^= 0x01; }},
+        {"a salt", [](std::string& log) { log[17] ^= 0x40; }},
+        {"its checksum", [](std::string& log) { log[31] ^= 0x08; }},
+        {"its page size, with a checksum made to fit",
+         [&](std::string& log) {
+             PutNumber(log, 8, 8192);
+             fitChecksum(log);
+         },
+         true},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.spoilt);
+        std::string log = whole;
+        spoilt.spoil(log);
+        ASSERT_NE(ReadBySqlite(store, log), latest) << "SQLite reads none of the log";
+
+        const StoreLog read = ReadStoreLog(log);
+        EXPECT_TRUE(read.isHeaderSpoilt);
+        EXPECT_EQ(read.isFrameSpoilt, spoilt.isFirstFrameDoubtful);
+        EXPECT_EQ(read.IsDoubtful(GetNumber(log, 32)), spoilt.isFirstFrameDoubtful);
+        EXPECT_TRUE(read.Damage());
+        EXPECT_EQ(read.images, ReadStoreLog(whole).images);
+        EXPECT_EQ(RowsOf(ReadStorePages(store, log)), latest);
+    }
+    const StoreLog read = ReadStoreLog(whole);
+    EXPECT_FALSE(read.Damage());
+    EXPECT_EQ(read.mark, static_cast<uint32_t>(GetNumber(whole, 16)));
+}
+
+// The header's page size and reserved bytes are taken from what the pages bear, as is the
+// freelist only where its pages could be one.
+TEST_F(StorePagesTest, ThePagesAreReadAsTheyAreLaidOutWhateverTheHeaderSays) {
+    struct Case {
+        const char* header;
+        int pageSize;
+        int reserved;
+        std::function<void(std::string&)> spoil;
+    };
+    const auto pageSize = [](uint32_t size) {
+        return [size](std::string& bytes) { PutNumber(bytes, 16, size, 2); };
+    };
+    const auto reserved = [](char bytes) {
+        return [bytes](std::string& store) { store[20] = bytes; };
+    };
+    const std::vector<Case> cases{
+        {"a page size of 8192", kPage, 0, pageSize(8192)},
+        {"a page size of 512", kPage, 0, pageSize(512)},
+        {"the largest page size", kPage, 0, pageSize(1)},
+        {"a byte reserved at the end of each page", kPage, 0, reserved(1)},
+        {"32 bytes reserved", kPage, 0, reserved(32)},
+        {"no bytes reserved, of 1 KiB pages with 32 reserved", 1024, 32, reserved(0)},
+        {"a page size of 4096, of 1 KiB pages", 1024, 32, pageSize(4096)},
+        {"a freelist that begins on a leaf of the table", kPage, 0,
+         [](std::string& bytes) {
+             PutNumber(bytes, 32, static_cast<uint32_t>(FirstPage(bytes, kTableLeaf) / kPage + 1));
+         }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.header);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        StoreAsTheGameDoes(spoilt.pageSize, spoilt.reserved);
+        std::string store = Store();
+        spoilt.spoil(store);
+        const StorePages found = ReadStorePages(store, "");
+        EXPECT_EQ(RowsOf(found), GameEntries());
+        EXPECT_EQ(Named(found), PlacesOf(GameEntries()));
+    }
+}
+
+// A row whose latest cell is spoilt, while an older cell of its place is whole where no page of
+// the trees counts it: the index still names the newer row, so the older is kept in doubt.
+TEST_F(StorePagesTest, AnOlderCellIsKeptInDoubtWhileANewerRowIsNamed) {
+    StoreAsTheGameDoes();
+    const Place mapId{"preferences", "CurMapID"};
+    const std::string old = Store();
+    Write("", {{mapId, "3"}});
+    AppendToStore(old.substr(old.find("preferencesCurMapID2") / kPage * kPage, kPage));
+    std::string store = Store();
+    // The newer cell's record header, which says how long its columns are.
+    store[store.find("preferencesCurMapID3") - 4] = '\x7f';
+    const Gathered::Remains kept = Kept(ReadStorePages(store, ""));
+    EXPECT_EQ(kept.rows.at(mapId), "2");
+    EXPECT_THAT(kept.older, testing::ElementsAre(mapId));
+    EXPECT_THAT(kept.unreadable, testing::IsEmpty());
 }
 
 // A spoilt page number that leads one overflow chain into another's: either value may read whole,

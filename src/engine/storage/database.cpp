@@ -75,8 +75,8 @@ void Database::Open(const std::filesystem::path& file) {
     // finish takes that away again, and leaves the profile as it found it.
     const std::filesystem::path log = file.string() + "-wal";
     std::error_code error;
-    const bool hadLog = std::filesystem::symlink_status(log, error).type() !=
-                        std::filesystem::file_type::not_found;
+    const bool hadLog =
+        std::filesystem::symlink_status(log, error).type() != std::filesystem::file_type::not_found;
     try {
         std::optional<std::string> damage = DamageBeforeOpening(file);
         if (!damage) {

@@ -133,13 +133,17 @@ std::optional<Run> StatedRun(std::string_view log) {
     return Run{pageSize, log.substr(kLogSaltsAt, kSaltBytes), LogChecksum(checksum)};
 }
 
-// Where the header is spoilt, or names a page size that its frames do not bear: the byte order and
-// page size under which the first frame's checksum goes on from the header's, as stored or as its
-// other bytes give it. A frame only ever follows the header of its own run, so stale frames of an
-// earlier run are never taken for one.
+// Where the header is spoilt, or names a page size that its frames do not bear: the byte order,
+// page size and salts under which most frames are whole. The salts are the header's, or those of
+// the first frame, which each run writes first, so stale frames of an earlier run are never taken
+// for the run. The first frame goes on from the header's checksum as stored, or as the header's
+// other bytes give it; where neither holds, as when the page size was changed and the checksum
+// made to fit, the frames after it still do.
 std::optional<Run> InferredRun(std::string_view log) {
     const uint32_t magic = BigEndianAt(log, 0);
     const std::string_view stored = log.substr(kLogChecksumAt, kChecksumBytes);
+    std::optional<Run> best;
+    size_t mostWhole = 0;
     for (const bool isBigEndian : {(magic & 1U) != 0, (magic & 1U) == 0}) {
         LogChecksum computed(isBigEndian);
         computed.Add(log.substr(0, kLogChecksumAt));
@@ -147,15 +151,23 @@ std::optional<Run> InferredRun(std::string_view log) {
             if (!HoldsFrame(log, kLogHeaderBytes, pageSize)) {
                 break;
             }
-            for (const LogChecksum& start : {LogChecksum(isBigEndian, stored), computed}) {
-                if (IsChecksumWhole(log, kLogHeaderBytes, pageSize, start)) {
-                    return Run{pageSize, log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes),
-                               start};
+            const LogChecksum start = IsChecksumWhole(log, kLogHeaderBytes, pageSize, computed)
+                                          ? computed
+                                          : LogChecksum(isBigEndian, stored);
+            for (const std::string_view salts :
+                 {log.substr(kLogSaltsAt, kSaltBytes),
+                  log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes)}) {
+                const Run run{pageSize, salts, start};
+                const auto whole =
+                    static_cast<size_t>(std::ranges::count_if(FramesOf(log, run), &Frame::isWhole));
+                if (whole > mostWhole) {
+                    best = run;
+                    mostWhole = whole;
                 }
             }
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 // Frames count up to the last whole commit. Where a spoilt frame comes before it, the whole

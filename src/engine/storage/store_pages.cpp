@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -140,7 +141,9 @@ struct Geometry {
     uint32_t pageSize = kUsualPage;
     uint32_t usable = kUsualPage;
 
-    auto operator<=>(const Geometry&) const = default;
+    bool operator<(const Geometry& other) const {
+        return std::tie(pageSize, usable) < std::tie(other.pageSize, other.usable);
+    }
 };
 
 // SQLite lays a page's cells from the end of its usable bytes down, so the topmost cell or free
