@@ -489,9 +489,10 @@ TEST_F(StorePagesTest, ThePagesAreReadAsTheyAreLaidOutWhateverTheHeaderSays) {
         {"32 bytes reserved", kPage, 0, reserved(32)},
         {"no bytes reserved, of 1 KiB pages with 32 reserved", 1024, 32, reserved(0)},
         {"a page size of 4096, of 1 KiB pages", 1024, 32, pageSize(4096)},
-        {"a freelist that begins on a leaf of the table", kPage, 0,
+        {"a freelist that begins on the table's interior page", kPage, 0,
          [](std::string& bytes) {
-             PutNumber(bytes, 32, static_cast<uint32_t>(FirstPage(bytes, kTableLeaf) / kPage + 1));
+             PutNumber(bytes, 32,
+                       static_cast<uint32_t>(FirstPage(bytes, kTableInterior) / kPage + 1));
          }},
     };
     for (const Case& spoilt : cases) {
