@@ -23,6 +23,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::literals;
 
 using StorageTest = RuntimeTest;
 
@@ -272,20 +273,37 @@ TEST_F(DamagedStoreTest, WhatSqliteCannotReachIsReadFromThePages) {
     }
 }
 
-// SQLite takes an empty file for a new store, and removes its log unread.
-TEST_F(DamagedStoreTest, AnEmptiedStoreIsSalvagedFromItsLog) {
+// SQLite takes an empty file for a new store and removes its log unread, and refuses any other
+// without a store's header; where the log holds commits, the entries are salvaged from it.
+TEST_F(DamagedStoreTest, AFileThatIsNoStoreIsSalvagedFromItsLog) {
     StoreAsTheGameDoes();
     Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+    const std::string store = Bytes(File());
     const std::string log = Bytes(File() + "-wal");
-    std::ofstream(File(), std::ios::trunc).close();
+    for (const std::string& bytes : {""s, store.substr(0, 10), "no store at all"s + store}) {
+        SCOPED_TRACE(bytes.size());
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
 
-    const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
-    ASSERT_TRUE(salvage);
-    EXPECT_EQ(Bytes(File(salvage->copy + "-wal")), log);
-    EXPECT_EQ(Shared<Preferences>().GetString("late"), "in the log");
-    EXPECT_EQ(Shared<Preferences>().GetInt("CurMapID"), 2);
-    EXPECT_THAT(salvage->lost, testing::ElementsAre("save/SaveData")) << "its pages are gone";
-    EXPECT_TRUE(Shared<Database>().HasUntoldLoss());
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_TRUE(salvage);
+        EXPECT_EQ(Bytes(File(salvage->copy)), bytes);
+        EXPECT_EQ(Bytes(File(salvage->copy + "-wal")), log);
+        EXPECT_EQ(Shared<Preferences>().GetString("late"), "in the log");
+        EXPECT_EQ(Shared<Preferences>().GetInt("CurMapID"), 2);
+        EXPECT_THAT(salvage->lost, testing::ElementsAre("save/SaveData")) << "its pages are gone";
+        EXPECT_TRUE(Shared<Database>().HasUntoldLoss());
+        Restart();
+    }
+
+    // With no commit in its log, it is left as it is, with its log.
+    const std::string junk = "no store at all" + store;
+    const std::string header = log.substr(0, 32);
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << junk;
+    std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << header;
+    EXPECT_THAT(kOpenAnother, kRefusal("is damaged"));
+    EXPECT_EQ(Bytes(File()), junk);
+    EXPECT_EQ(Bytes(File() + "-wal"), header);
 }
 
 // A salvage may be cut off at any step; the next start finds the store's place holding the damaged
