@@ -280,7 +280,7 @@ TEST_F(StorePagesTest, ReadsWhatSqliteReadsOfAWholeStore) {
 }
 
 // SQLite stops at a spoilt frame and reads the store as it was before; the commits after it are
-// still read, and what the spoilt frame held is named but never taken for a row.
+// still read, and what the spoilt frame held, or may have held, is named but never taken for sure.
 TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
     StoreAsTheGameDoes();
     Write("DELETE FROM entries WHERE key = 'Task07'",
@@ -301,6 +301,7 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
     };
     const std::vector<Case> cases{
         {"the first frame's page", 32 + kFrame - 1, 0, true},
+        {"the first frame's page number", 32 + 3, 0, true},
         {"the first frame's checksum", 32 + 16, 0, true},
         {"the first frame, zeroed", 32, kFrame, true},
         {"a page of the save's text", (saveFrom + saveTo) / 2, 0, false},

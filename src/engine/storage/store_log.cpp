@@ -200,14 +200,14 @@ StoreLog Committed(const std::vector<Frame>& frames, uint32_t pageSize) {
             continue;
         }
         committed.isFrameSpoilt = true;
+        // Its page number may be what is spoilt, so it may have held any page that no later frame
+        // rewrote.
+        committed.isAllDoubtful = true;
         if (frame.isSalted && frame.page <= pages) {
             // Its own bytes are the newest there are of that page, whole or not.
             committed.images[frame.page] = frame.image;
             committed.doubtful.insert(frame.page);
             committed.rewritten.erase(frame.page);
-        } else {
-            // It may have held any page that no later frame rewrote.
-            committed.isAllDoubtful = true;
         }
     }
     return committed;
