@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -16,6 +17,8 @@ namespace marrowfen {
 namespace {
 
 constexpr int kPageBytes = 4096;
+// SQLite names the store's write-ahead log after the store, with this after it.
+constexpr std::string_view kLogSuffix = "-wal";
 
 std::string_view TroubleOf(int errorCode) {
     switch (errorCode) {
@@ -25,6 +28,23 @@ std::string_view TroubleOf(int errorCode) {
         case SQLITE_NOTADB: return "is damaged";
         default: return "cannot be written";
     }
+}
+
+// Why a file of the profile cannot be used: nothing when it is missing or, following links, a
+// regular file. Anything else in its place, a pipe say, would hold the start for good.
+std::optional<std::string> TroubleWith(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        const std::string reason = SystemError();
+        return fmt::format("{} cannot be read: {}", file.filename().string(), reason);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return fmt::format("{} is not a regular file", file.filename().string());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -43,6 +63,13 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
         std::filesystem::create_directories(path);
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
+    }
+    // Before anything opens them.
+    for (const std::string& name :
+         {std::string(kFileName), fmt::format("{}{}", kFileName, kLogSuffix)}) {
+        if (const std::optional<std::string> trouble = TroubleWith(path / name)) {
+            Fail("the profile {} cannot be used ({})", folder, *trouble);
+        }
     }
     Lock(path);
     try {
