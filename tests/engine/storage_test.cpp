@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -104,8 +106,23 @@ TEST_F(StorageTest, AProfileThatCannotBeUsedIsRefusedAndLeftAlone) {
     EXPECT_THAT(open, refusal("cannot be written"));
 }
 
-// SQLite and the salvage would open a pipe and wait on it for good, and take a device for a store.
-TEST_F(StorageTest, AnythingButARegularFileInPlaceOfTheStoreOrItsLogIsRefusedAndLeftAlone) {
+TEST_F(StorageTest, TheProfileIsLockedOnAFileOfItsOwn) {
+    const std::string path = fmt::format("{}/{}", profile.Path(), Database::kLockFileName);
+    // As another copy of the game takes it.
+    const auto takeLock = [&path] {
+        OpenFile file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        return flock(file.Descriptor(), LOCK_EX | LOCK_NB) == 0 ? std::move(file) : OpenFile();
+    };
+    Shared<Database>();
+    EXPECT_FALSE(takeLock().IsOpen());
+    Restart();
+    const OpenFile held = takeLock();
+    ASSERT_TRUE(held.IsOpen()) << "free once the runtime has ended";
+    EXPECT_THAT(kOpenAnother, kRefusal("in use by another copy"));
+}
+
+// SQLite and the salvage would open a pipe and wait on it for good, and take a device for a file.
+TEST_F(StorageTest, AnythingButARegularFileInPlaceOfAFileOfTheProfileIsRefusedAndLeftAlone) {
     namespace fs = std::filesystem;
     const fs::path folder(profile.Path());
     const auto pipe = [](const fs::path& path) {
@@ -135,7 +152,7 @@ TEST_F(StorageTest, AnythingButARegularFileInPlaceOfTheStoreOrItsLogIsRefusedAnd
     };
     const HangLimit limit(30);
     for (const std::string_view name :
-         {Database::kFileName, std::string_view("marrowfen.db-wal")}) {
+         {Database::kLockFileName, Database::kFileName, std::string_view("marrowfen.db-wal")}) {
         for (const auto& [kind, make] : kinds) {
             SCOPED_TRACE(fmt::format("{} as {}", kind, name));
             fs::remove_all(folder);

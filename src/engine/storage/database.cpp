@@ -17,6 +17,8 @@ namespace marrowfen {
 namespace {
 
 constexpr int kPageBytes = 4096;
+// As SQLite makes the store: readable by all, writable by its owner.
+constexpr mode_t kLockFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
 // SQLite names the store's write-ahead log after the store, with this after it.
 constexpr std::string_view kLogSuffix = "-wal";
 
@@ -65,8 +67,8 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
     }
     // Before anything opens them.
-    for (const std::string& name :
-         {std::string(kFileName), fmt::format("{}{}", kFileName, kLogSuffix)}) {
+    for (const std::string& name : {std::string(kLockFileName), std::string(kFileName),
+                                    fmt::format("{}{}", kFileName, kLogSuffix)}) {
         if (const std::optional<std::string> trouble = TroubleWith(path / name)) {
             Fail("the profile {} cannot be used ({})", folder, *trouble);
         }
@@ -83,7 +85,9 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
 }
 
 void Database::Lock(const std::filesystem::path& folder) {
-    _lock = OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::filesystem::path file = folder / kLockFileName;
+    _lock = OpenFile(
+        open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kLockFileMode));
     if (!_lock.IsOpen()) {
         const std::string reason = SystemError();
         Fail("the profile {} cannot be written ({})", folder.string(), reason);
