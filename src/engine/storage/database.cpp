@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -81,6 +82,9 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     } catch (const Failure& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
              error.what());
+    } catch (const std::exception& error) {
+        // A library's own failure, out of memory on a huge file say, is told in the game's words.
+        Fail("the profile {} cannot be opened ({})", folder, error.what());
     }
 }
 
