@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <csignal>
@@ -101,6 +104,74 @@ TEST_F(StorageTest, AProfileThatCannotBeUsedIsRefusedAndLeftAlone) {
     options.profileDir = file + "/below";
     Restart();
     EXPECT_THAT(open, refusal("cannot be written"));
+}
+
+TEST_F(StorageTest, TheProfileIsLockedOnAFileOfItsOwn) {
+    const std::string path = fmt::format("{}/{}", profile.Path(), Database::kLockFileName);
+    // As another copy of the game takes it.
+    const auto takeLock = [&path] {
+        OpenFile file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        return flock(file.Descriptor(), LOCK_EX | LOCK_NB) == 0 ? std::move(file) : OpenFile();
+    };
+    Shared<Database>();
+    EXPECT_FALSE(takeLock().IsOpen());
+    Restart();
+    const OpenFile held = takeLock();
+    ASSERT_TRUE(held.IsOpen()) << "free once the runtime has ended";
+    EXPECT_THAT(kOpenAnother, kRefusal("in use by another copy"));
+}
+
+// SQLite and the salvage would open a pipe and wait on it for good, and take a device for a file.
+TEST_F(StorageTest, AnythingButARegularFileInPlaceOfAFileOfTheProfileIsRefusedAndLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path folder(profile.Path());
+    const auto pipe = [](const fs::path& path) {
+        ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    };
+    const struct {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+    } kinds[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+        {"a link to a pipe",
+         [&](const fs::path& path) {
+             pipe(folder / "pipe");
+             fs::create_symlink("pipe", path);
+         }},
+        {"a pipe", pipe},
+    };
+    const auto listing = [&folder] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            names.push_back(fmt::format("{} {}", entry.path().filename().string(),
+                                        static_cast<int>(entry.symlink_status().type())));
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    const HangLimit limit(30);
+    for (const std::string_view name :
+         {Database::kLockFileName, Database::kFileName, std::string_view("marrowfen.db-wal")}) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, name));
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+            make(folder / name);
+            const std::vector<std::string> before = listing();
+            const std::string refusal = fmt::format(
+                "the profile {} cannot be used ({} is not a regular file)", profile.Path(), name);
+            EXPECT_THAT(kOpenAnother, ThrowsMessage<Failure>(testing::StrEq(refusal)));
+            EXPECT_EQ(listing(), before);
+        }
+    }
+
+    fs::remove_all(folder);
+    Shared<SaveStore>().Write("key", "text");
+    Restart();
+    fs::rename(folder / Database::kFileName, folder / "elsewhere.db");
+    fs::create_symlink("elsewhere.db", folder / Database::kFileName);
+    EXPECT_EQ(Shared<SaveStore>().Read("key"), "text") << "through a link to a regular file";
 }
 
 class DamagedStoreTest : public StorageTest {

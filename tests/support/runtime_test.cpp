@@ -1,5 +1,7 @@
 #include "support/runtime_test.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +25,14 @@ TempDir::TempDir() : _path(std::filesystem::temp_directory_path() / "marrowfen-X
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+HangLimit::HangLimit(unsigned seconds) {
+    alarm(seconds);
+}
+
+HangLimit::~HangLimit() {
+    alarm(0);
 }
 
 LogRecord::LogRecord() {

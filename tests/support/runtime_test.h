@@ -32,6 +32,16 @@ private:
     std::string _path;
 };
 
+// Ends the test program should it still be running when the seconds are up, so that a test that
+// would wait for good, on a pipe say, fails instead of hanging.
+class HangLimit {
+public:
+    explicit HangLimit(unsigned seconds);
+    HangLimit(const HangLimit&) = delete;
+    HangLimit& operator=(const HangLimit&) = delete;
+    ~HangLimit();
+};
+
 // Keeps every line that is logged while it lives.
 class LogRecord {
 public:

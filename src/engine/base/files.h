@@ -32,7 +32,8 @@ private:
     int _descriptor;
 };
 
-// Its very bytes; none when it cannot be opened.
+// Its very bytes; none when it cannot be opened or is no regular file, a pipe say, which is never
+// waited on.
 std::optional<std::string> TryReadFile(const std::string& path);
 
 // The rest of an open file's bytes; fails, naming `path`, when they cannot be read.

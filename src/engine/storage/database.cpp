@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 
 #include "engine/base/log.h"
@@ -16,6 +18,10 @@ namespace marrowfen {
 namespace {
 
 constexpr int kPageBytes = 4096;
+// As SQLite makes the store: readable by all, writable by its owner.
+constexpr mode_t kLockFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+// SQLite names the store's write-ahead log after the store, with this after it.
+constexpr std::string_view kLogSuffix = "-wal";
 
 std::string_view TroubleOf(int errorCode) {
     switch (errorCode) {
@@ -25,6 +31,23 @@ std::string_view TroubleOf(int errorCode) {
         case SQLITE_NOTADB: return "is damaged";
         default: return "cannot be written";
     }
+}
+
+// Why a file of the profile cannot be used: nothing when it is missing or, following links, a
+// regular file. Anything else in its place, a pipe say, would hold the start for good.
+std::optional<std::string> TroubleWith(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        const std::string reason = SystemError();
+        return fmt::format("{} cannot be read: {}", file.filename().string(), reason);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return fmt::format("{} is not a regular file", file.filename().string());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -44,6 +67,13 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
     }
+    // Before anything opens them.
+    for (const std::string& name : {std::string(kLockFileName), std::string(kFileName),
+                                    fmt::format("{}{}", kFileName, kLogSuffix)}) {
+        if (const std::optional<std::string> trouble = TroubleWith(path / name)) {
+            Fail("the profile {} cannot be used ({})", folder, *trouble);
+        }
+    }
     Lock(path);
     try {
         Open(path / kFileName);
@@ -52,11 +82,16 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     } catch (const Failure& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
              error.what());
+    } catch (const std::exception& error) {
+        // A library's own failure, out of memory on a huge file say, is told in the game's words.
+        Fail("the profile {} cannot be opened ({})", folder, error.what());
     }
 }
 
 void Database::Lock(const std::filesystem::path& folder) {
-    _lock = OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::filesystem::path file = folder / kLockFileName;
+    _lock = OpenFile(
+        open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kLockFileMode));
     if (!_lock.IsOpen()) {
         const std::string reason = SystemError();
         Fail("the profile {} cannot be written ({})", folder.string(), reason);

@@ -21,6 +21,8 @@ namespace marrowfen {
 class Database {
 public:
     static constexpr std::string_view kFileName = "marrowfen.db";
+    // The profile's lock, kept for good: a shared folder can lock only a file open for writing.
+    static constexpr std::string_view kLockFileName = "marrowfen.lock";
     // Where the store keeps, with the entries, that the player is yet to be told of a loss.
     static constexpr std::string_view kNoticeSection = "notice";
     static constexpr std::string_view kLossKey = "loss";
@@ -74,8 +76,8 @@ private:
     void Execute(const std::string& sql);
     void WriteUnwritten();
 
-    // The profile folder's own lock, held from before the store is first read until the runtime
-    // ends, since a salvage replaces the file that SQLite's lock is on.
+    // The profile's own lock, held from before the store is first read until the runtime ends,
+    // since a salvage replaces the file that SQLite's lock is on.
     OpenFile _lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::map<Place, std::string> _unwritten;
