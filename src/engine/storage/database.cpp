@@ -20,8 +20,6 @@ namespace {
 constexpr int kPageBytes = 4096;
 // As SQLite makes the store: readable by all, writable by its owner.
 constexpr mode_t kLockFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-// SQLite names the store's write-ahead log after the store, with this after it.
-constexpr std::string_view kLogSuffix = "-wal";
 
 std::string_view TroubleOf(int errorCode) {
     switch (errorCode) {
@@ -108,7 +106,7 @@ void Database::Open(const std::filesystem::path& file) {
     ClearUpAfterSalvage(file);
     // SQLite makes an empty log for a store in the log's mode as it opens it: a start that cannot
     // finish takes that away again, and leaves the profile as it found it.
-    const std::filesystem::path log = file.string() + "-wal";
+    const std::filesystem::path log = file.string() + std::string(kLogSuffix);
     std::error_code error;
     const bool hadLog =
         std::filesystem::symlink_status(log, error).type() != std::filesystem::file_type::not_found;

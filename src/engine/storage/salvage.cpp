@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 using Place = std::pair<std::string, std::string>;
 
 constexpr const char* kHealthyColumns = "section:1 key:2 value:0 ";
-constexpr std::string_view kLogSuffix = "-wal";
 constexpr std::string_view kJournalSuffix = "-journal";
 
 // Its first bytes, as many as there are up to `count`.
@@ -40,7 +39,7 @@ std::string HeadOf(const fs::path& path, size_t count) {
 }
 
 fs::path LogOf(const fs::path& file) {
-    return file.string() + std::string(kLogSuffix);
+    return file.string() + std::string(Database::kLogSuffix);
 }
 
 // Through SQLite's own handle: opening and closing the file some other way would end its lock.
