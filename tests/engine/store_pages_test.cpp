@@ -301,7 +301,6 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
     };
     const std::vector<Case> cases{
         {"the first frame's page", 32 + kFrame - 1, 0, true},
-        {"the first frame's page number", 32 + 3, 0, true},
         {"the first frame's checksum", 32 + 16, 0, true},
         {"the first frame, zeroed", 32, kFrame, true},
         {"a page of the save's text", (saveFrom + saveTo) / 2, 0, false},

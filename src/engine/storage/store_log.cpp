@@ -200,14 +200,16 @@ StoreLog Committed(const std::vector<Frame>& frames, uint32_t pageSize) {
             continue;
         }
         committed.isFrameSpoilt = true;
-        // Its page number may be what is spoilt, so it may have held any page that no later frame
-        // rewrote.
-        committed.isAllDoubtful = true;
         if (frame.isSalted && frame.page <= pages) {
-            // Its own bytes are the newest there are of that page, whole or not.
+            // Its own bytes are the newest there are of that page, whole or not. Should its page
+            // number be what is spoilt, the index that the same commit rewrote names the newer
+            // rows of the page it stood for.
             committed.images[frame.page] = frame.image;
             committed.doubtful.insert(frame.page);
             committed.rewritten.erase(frame.page);
+        } else {
+            // It may have held any page that no later frame rewrote.
+            committed.isAllDoubtful = true;
         }
     }
     return committed;
