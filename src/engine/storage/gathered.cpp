@@ -12,9 +12,10 @@ void Gathered::Offer(int64_t rowid, const Place& place, std::string value, bool 
     }
 }
 
-void Gathered::AddPages(const StorePages& pages) {
-    for (const StorePages::Row& row : pages.rows) {
-        Offer(row.rowid, Place(row.section, row.key), row.value, !row.isDoubtful);
+void Gathered::AddPages(StorePages pages) {
+    for (StorePages::Row& row : pages.rows) {
+        Offer(row.rowid, Place(std::move(row.section), std::move(row.key)), std::move(row.value),
+              !row.isDoubtful);
     }
     for (const auto& [place, rowids] : pages.named) {
         _named[place].insert(rowids.begin(), rowids.end());
@@ -28,7 +29,7 @@ Gathered::Remains Gathered::Finish(bool isIncomplete) && {
         if (!offered.isSure || isNewerNamed) {
             remains.older.insert(place);
         }
-        remains.rows.emplace(place, offered.value);
+        remains.rows.emplace(place, std::move(offered.value));
     }
     for (const auto& [place, rowids] : _named) {
         if (_offers.contains(place)) {

@@ -32,7 +32,7 @@ public:
     void Offer(int64_t rowid, const Place& place, std::string value, bool isSure);
     void Name(const Place& place, int64_t rowid) { _named[place].insert(rowid); }
     // Every row that the pages give, and every name.
-    void AddPages(const StorePages& pages);
+    void AddPages(StorePages pages);
 
     bool IsOffered(const Place& place) const { return _offers.contains(place); }
     bool IsOffered(int64_t rowid) const { return _rowids.contains(rowid); }

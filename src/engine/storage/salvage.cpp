@@ -168,16 +168,17 @@ bool ReadRows(sqlite3* connection, const char* sql, std::initializer_list<std::s
 
 // What SQLite still reads of the table and its key index; false when the index is not read to its
 // end, so that more may be gone than is named.
-bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& gathered) {
-    // A row whose cell the pages hold, but not whole or not for sure, is one that SQLite reads
+bool ReadThroughSqlite(sqlite3* connection, const std::map<Place, std::set<int64_t>>& named,
+                       bool isLogSpoilt, Gathered& gathered) {
+    // A row whose cell the pages name, but not whole or not for sure, is one that SQLite reads
     // through the same spoilt pages, which it does not check.
-    const auto offer = [&gathered, &pages](const Statement& row) {
+    const auto offer = [&gathered, &named, isLogSpoilt](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
         if (row.IsNull(3)) {
             gathered.Name(place, row.Integer(0));
             return;
         }
-        const bool isSure = !pages.isLogSpoilt && !pages.named.contains(place);
+        const bool isSure = !isLogSpoilt && !named.contains(place);
         gathered.Offer(row.Integer(0), place, row.Column(3), isSure);
     };
     for (const char* sql : {"SELECT rowid, section, key, value FROM entries ORDER BY rowid",
@@ -206,22 +207,16 @@ bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& g
 
 // The file's pages with the log's committed frames laid over them, read-only in memory, so that
 // SQLite reads the latest commit that the log holds under a header that the pages bear; none when
-// SQLite cannot take even that for a store.
-Connection OpenImage(std::string_view image) {
+// SQLite cannot take even that for a store. The image must outlive the connection.
+Connection OpenImage(std::string& image) {
     sqlite3* raw = nullptr;
     sqlite3_open(":memory:", &raw);
     Connection connection(raw, sqlite3_close);
-    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (!connection || (!buffer && !image.empty())) {
-        sqlite3_free(buffer);
-        return Connection(nullptr, sqlite3_close);
-    }
-    std::ranges::copy(image, buffer);
-    // SQLite frees the buffer, even when it fails.
-    if (sqlite3_deserialize(raw, "main", buffer, static_cast<sqlite3_int64>(image.size()),
-                            static_cast<sqlite3_int64>(image.size()),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-        SQLITE_OK) {
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    // Read-only, so SQLite never writes to the bytes, nor needs them to grow.
+    if (!connection ||
+        sqlite3_deserialize(raw, "main", reinterpret_cast<unsigned char*>(image.data()), size, size,
+                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
         return Connection(nullptr, sqlite3_close);
     }
     return connection;
@@ -233,11 +228,14 @@ Connection OpenImage(std::string_view image) {
 // spoilt frames' pages too, so that nothing SQLite reads is sure.
 Gathered::Remains ReadWhatRemains(std::string_view bytes, std::string_view log) {
     Gathered gathered;
-    const Connection image = OpenImage(StoreImage(bytes, log));
-    const StorePages pages =
+    std::string imageBytes = StoreImage(bytes, log);
+    const Connection image = OpenImage(imageBytes);
+    StorePages pages =
         image && IsForeignTable(image.get()) ? StorePages() : ReadStorePages(bytes, log);
-    gathered.AddPages(pages);
-    const bool isIndexWhole = image && ReadThroughSqlite(image.get(), pages, gathered);
+    const std::map<Place, std::set<int64_t>> named = pages.named;
+    const bool isLogSpoilt = pages.isLogSpoilt;
+    gathered.AddPages(std::move(pages));
+    const bool isIndexWhole = image && ReadThroughSqlite(image.get(), named, isLogSpoilt, gathered);
     return std::move(gathered).Finish(!isIndexWhole);
 }
 
