@@ -1,4 +1,6 @@
 // marrowfen-drive: plays the game with no window, by commands on standard input (docs/driving.md).
+#include <fcntl.h>
+
 #include <CLI/CLI.hpp>
 #include <ctime>
 #include <iostream>
@@ -15,12 +17,14 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
+// A pipe's too, as a shell's process substitution gives, which the game's own reads refuse.
 std::string BytesOf(const std::string& path) {
-    const std::optional<std::string> bytes = TryReadFile(path);
-    if (!bytes) {
-        Fail("{} cannot be read", path);
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        const std::string reason = SystemError();
+        Fail("{} cannot be read ({})", path, reason);
     }
-    return *bytes;
+    return ReadAll(file, path);
 }
 
 Vec2 ParseSize(const std::string& text) {
