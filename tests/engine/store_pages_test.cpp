@@ -150,6 +150,25 @@ Entries ReadBySqlite(std::string_view store, std::string_view log) {
     return entries;
 }
 
+// What SQLite reads of the pages laid out for it, which must never be more than the file holds.
+Entries ReadImageBySqlite(std::string image) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(":memory:", &raw);
+    const Connection connection(raw, sqlite3_close);
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    sqlite3_deserialize(raw, "main", reinterpret_cast<unsigned char*>(image.data()), size, size,
+                        SQLITE_DESERIALIZE_READONLY);
+    Entries entries;
+    try {
+        Statement scan(raw, "SELECT section, key, value FROM entries");
+        while (scan.Run()) {
+            entries[{scan.Column(0), scan.Column(1)}] = scan.Column(2);
+        }
+    } catch (const Failure&) {
+    }
+    return entries;
+}
+
 class StorePagesTest : public testing::Test {
 protected:
     std::string Store() const { return TryReadFile(File()).value_or(""); }
@@ -568,7 +587,15 @@ TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
     StoreAsTheGameDoes();
     const std::string store = Store();
     const Entries entries = GameEntries();
+    std::vector<size_t> lengths;
     for (size_t length = 0; length <= store.size(); length += length < kPage ? 97 : 1021) {
+        lengths.push_back(length);
+    }
+    // Within the topmost cell of a page, which ends where the page does.
+    for (const size_t leaf : PagesOfKind(store, kTableLeaf)) {
+        lengths.push_back(leaf + kPage - 2);
+    }
+    for (const size_t length : lengths) {
         SCOPED_TRACE(length);
         const std::string_view kept = std::string_view(store).substr(0, length);
         const StorePages found = ReadStorePages(kept, "");
@@ -577,6 +604,10 @@ TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
             EXPECT_EQ(value, entries.at(place));
         }
         EXPECT_THAT(Named(found), testing::IsSubsetOf(PlacesOf(entries)));
+        for (const auto& [place, value] : ReadImageBySqlite(StoreImage(kept, ""))) {
+            EXPECT_TRUE(entries.contains(place) && entries.at(place) == value)
+                << place.second << ", as SQLite reads it from a page cut short";
+        }
         // Shorter values might be mistaken for an index's bytes.
         for (const auto& [place, value] : entries) {
             if (value.size() >= 8 &&

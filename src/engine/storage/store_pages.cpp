@@ -706,10 +706,14 @@ std::string StoreImage(std::string_view store, std::string_view log) {
     const uint32_t pageSize = view.PageSize();
     std::string image;
     image.reserve(numbers.empty() ? 0 : size_t{numbers.back()} * pageSize);
+    // A page cut short would read as one that ends in zeros: SQLite is given none of it.
     for (uint32_t number = 1; !numbers.empty() && number <= numbers.back(); ++number) {
         const std::string_view page = view.Page(number);
-        image.append(page);
-        image.append(pageSize - page.size(), '\0');
+        if (page.size() == pageSize) {
+            image.append(page);
+        } else {
+            image.append(pageSize, '\0');
+        }
     }
     using namespace store_header;
     if (image.size() < kBytes) {
