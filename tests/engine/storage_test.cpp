@@ -367,14 +367,42 @@ TEST_F(DamagedStoreTest, AFileThatIsNoStoreIsSalvagedFromItsLog) {
         Restart();
     }
 
-    // With no commit in its log, it is left as it is, with its log.
-    const std::string junk = "no store at all" + store;
+    // With no commit in its log, it is left as it is, with its log; even one byte, which SQLite
+    // would take for a new store.
     const std::string header = log.substr(0, 32);
-    std::ofstream(File(), std::ios::binary | std::ios::trunc) << junk;
-    std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << header;
-    EXPECT_THAT(kOpenAnother, kRefusal("is damaged"));
-    EXPECT_EQ(Bytes(File()), junk);
-    EXPECT_EQ(Bytes(File() + "-wal"), header);
+    for (const std::string& junk : {"no store at all" + store, store.substr(0, 1)}) {
+        SCOPED_TRACE(junk.size());
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << junk;
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << header;
+        EXPECT_THAT(kOpenAnother, kRefusal("is damaged"));
+        EXPECT_EQ(Bytes(File()), junk);
+        EXPECT_EQ(Bytes(File() + "-wal"), header);
+    }
+}
+
+// SQLite reads the missing end of a page as zeros, and would take such a store for whole.
+TEST_F(DamagedStoreTest, AStoreCutWithinAPageIsDamaged) {
+    StoreAsTheGameDoes();
+    const std::string store = Bytes(File());
+    const std::map<std::string, std::string> entries{{"save/SaveData", kSave},
+                                                     {"save/SaveData.previous", "previous"}};
+    for (const size_t cut : {1, 100, 4095}) {
+        SCOPED_TRACE(cut);
+        std::filesystem::remove_all(profile.Path());
+        std::filesystem::create_directory(profile.Path());
+        std::ofstream(File(), std::ios::binary) << store.substr(0, store.size() - cut);
+        Restart();
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_TRUE(salvage);
+        EXPECT_THAT(salvage->damage, HasSubstr("cut short within a page"));
+        for (const auto& [name, value] : entries) {
+            const std::string key = name.substr(name.find('/') + 1);
+            EXPECT_TRUE(Shared<SaveStore>().Read(key) == value ||
+                        std::ranges::count(salvage->lost, name) == 1 ||
+                        std::ranges::count(salvage->older, name) == 1)
+                << name << ": " << salvage->Summary();
+        }
+    }
 }
 
 // A salvage may be cut off at any step; the next start finds the store's place holding the damaged

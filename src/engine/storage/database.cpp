@@ -77,6 +77,8 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
         Open(path / kFileName);
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
+    } catch (const NoStore& error) {
+        Fail("the profile {} {} ({})", folder, TroubleOf(SQLITE_NOTADB), error.what());
     } catch (const Failure& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
              error.what());

@@ -330,19 +330,30 @@ void ClearUpAfterSalvage(const fs::path& file) {
 std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     const std::string header = HeadOf(file, store_header::kBytes);
     if (!store_header::HasMagic(header)) {
-        // SQLite takes an empty file for a new store and removes its log unread, and refuses any
-        // other without a store's header; the log may still hold the entries.
-        if (!ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).HoldsCommits()) {
+        // SQLite takes an empty file, or one of a byte or so, for a new store and removes its log
+        // unread; the log may still hold the entries.
+        if (ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).HoldsCommits()) {
+            return header.empty() ? "it is empty, but its log holds commits"
+                                  : "it has no store's header, but its log holds commits";
+        }
+        if (header.empty()) {
             return std::nullopt;
         }
-        return header.empty() ? "it is empty, but its log holds commits"
-                              : "it has no store's header, but its log holds commits";
+        throw NoStore(fmt::format("{} has no store's header", file.filename().string()));
     }
     if (!header.starts_with(store_header::kMagic)) {
         return "its header is spoilt";
     }
     if (header.size() < store_header::kBytes) {
         return std::nullopt;
+    }
+    // SQLite reads the missing end of a page as zeros.
+    std::error_code error;
+    const uint32_t stored = BigEndianAt(header, store_header::kPageSizeAt, 2);
+    const uint32_t pageSize = stored == store_header::kLargestPageMark ? kPageSizes.back() : stored;
+    if (const uintmax_t size = fs::file_size(file, error);
+        !error && IsPageSize(pageSize) && size % pageSize != 0) {
+        return fmt::format("it is cut short within a page, at {} bytes", size);
     }
     // SQLite would take a store for one it may only read, or read the game's texts in another
     // encoding, without a word.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/failure.h"
 #include "engine/storage/database.h"
 
 namespace marrowfen {
@@ -24,7 +25,15 @@ using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 // files and the damaged file's log beside the fresh store that replaced it.
 void ClearUpAfterSalvage(const std::filesystem::path& file);
 
-// What is wrong with the store that SQLite must not even open it for: nothing mostly.
+// A file in the store's place that is no store at all, and whose log holds no commit: it is left as
+// it is, for SQLite would take it for a new store, or refuse it.
+class NoStore : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// What is wrong with the store that SQLite must not even open it for: nothing mostly. Throws
+// NoStore for a file that is no store.
 std::optional<std::string> DamageBeforeOpening(const std::filesystem::path& file);
 
 // Locks the store and begins its first transaction, then says what is wrong with it; nothing when
