@@ -489,6 +489,25 @@ protected:
         return true;
     }
 
+    // What became of a value, for the message of a check.
+    static std::string Difference(const std::optional<std::string>& now, std::string_view value) {
+        if (!now) {
+            return "it is gone";
+        }
+        if (now->size() != value.size()) {
+            return fmt::format("it has {} bytes instead of {}", now->size(), value.size());
+        }
+        size_t first = value.size();
+        size_t count = 0;
+        for (size_t i = value.size(); i > 0; --i) {
+            if ((*now)[i - 1] != value[i - 1]) {
+                first = i - 1;
+                ++count;
+            }
+        }
+        return fmt::format("{} of its {} bytes differ, from byte {}", count, value.size(), first);
+    }
+
     // Each entry is there with its value, or changed in place by the damage, or counted lost and
     // told. Says whether every entry is there as it was, and whether the player is to be told.
     std::pair<bool, bool> CheckEntries(const Entries& before, const Store& pristine,
@@ -510,13 +529,13 @@ protected:
                 ++changedInPlace;
                 continue;
             }
-            EXPECT_TRUE(salvage) << name << " went with no salvage";
+            EXPECT_TRUE(salvage) << name << " went with no salvage: " << Difference(now, value);
             if (!salvage) {
                 continue;
             }
             EXPECT_TRUE(salvage->isIncomplete || std::ranges::count(salvage->lost, name) == 1 ||
                         std::ranges::count(salvage->older, name) == 1)
-                << name << " was not counted lost";
+                << name << " was not counted lost: " << Difference(now, value);
             EXPECT_TRUE(isTold) << name << " was lost untold";
             ++lost;
         }
@@ -596,7 +615,8 @@ protected:
             const auto size = static_cast<int>(store.bytes.size());
             refusalWhenFull = StartOn(random.Range(size / 2, size));
             if (refusalWhenFull) {
-                ExpectLeftAlone(store, "a start on a full disk");
+                ExpectLeftAlone(store, "a start on a full disk, which failed with \"" +
+                                           *refusalWhenFull + "\",");
                 ++failedWhenFull;
             }
         }
@@ -616,7 +636,7 @@ protected:
         if (refusal) {
             EXPECT_THAT(*refusal, testing::HasSubstr("is damaged"));
             EXPECT_TRUE(MayBeRefused(store, damaged)) << "a store was refused: " << *refusal;
-            ExpectLeftAlone(store, "a refused start");
+            ExpectLeftAlone(store, "a start refused with \"" + *refusal + "\"");
             EXPECT_EQ(StartOn(), refusal) << "the next start met other damage";
             ++refused;
             return;
