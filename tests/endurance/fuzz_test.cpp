@@ -575,7 +575,7 @@ protected:
         return std::nullopt;
     }
 
-    // The store and its log byte for byte, and nothing else beside them.
+    // The store and its log byte for byte, and nothing else beside them but the lock.
     void ExpectLeftAlone(const Store& store, std::string_view start) {
         EXPECT_EQ(Bytes(File()), store.bytes) << start << " touched the store";
         EXPECT_EQ(Bytes(File() + "-wal"), store.log) << start << " touched its log";
@@ -583,6 +583,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
             names.insert(entry.path().filename().string());
         }
+        // The profile's lock stays, whatever became of the start.
+        names.erase(std::string(Database::kLockFileName));
         std::set<std::string> expected{std::string(Database::kFileName)};
         if (!store.log.empty()) {
             expected.insert(std::string(Database::kFileName) + "-wal");
