@@ -683,7 +683,8 @@ TEST_F(StorePagesPlayTest, Stores) {
         const Store& pristine = random.Range(0, 2) == 0 ? logged : merged;
         Store store = pristine;
         const Damaged damaged = Damage(store);
-        SCOPED_TRACE(damaged.what);
+        SCOPED_TRACE(damaged.what + (pristine.log.empty() ? ", of the merged store"
+                                                          : ", of the store with a log"));
         const Entries expected = damaged.isNewStore        ? Entries()
                                  : damaged.isEarlierMoment ? EntriesOf({pristine.bytes, store.log})
                                                            : before;
