@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/save_store.h"
 #include "services/network/ad_setting_requests.h"
 #include "services/network/network_manager.h"
+#include "support/file_size_limit.h"
 
 namespace marrowfen {
 namespace {
@@ -113,7 +115,8 @@ TEST_F(FuzzPlayTest, Saves) {
 
 // The store's file and its log are damaged, and the game opens them. It knows every entry of the
 // store before the damage, and after each start checks each one: it is there with its value, or it
-// is counted lost and the player is to be told.
+// is counted lost and the player is to be told. A start that refuses, or a salvage that cannot
+// finish on a full disk, leaves the file and its log as they were.
 class StorePagesPlayTest : public EnduranceTest {
 protected:
     // A value whose bytes were changed reads back as it now is, and may be logged as an error.
@@ -127,11 +130,32 @@ protected:
         std::string log;
     };
 
+    // What the damage of a round did, besides its bytes.
+    struct Damaged {
+        std::string what;
+        // Damage to the log that leaves no commit after it leaves what a kill at an earlier moment
+        // would have, and cannot be told from it: the entries are those that SQLite reads.
+        bool isEarlierMoment = false;
+        // Nothing is left that could be told from a new store.
+        bool isNewStore = false;
+        // Only a byte of the store's header was changed, and every entry is still in its pages.
+        bool isHeaderOnly = false;
+        // The log still holds a commit, which a salvage can take back.
+        bool logHoldsCommits = false;
+    };
+
     static constexpr int kPage = 4096;
     static constexpr int kActions = 20;
     static constexpr size_t kLogHeader = 32;
     static constexpr size_t kFrameHeader = 24;
+    static constexpr size_t kFrame = kFrameHeader + kPage;
+    static constexpr size_t kStoreHeaderBytes = 100;
     static constexpr std::string_view kStoreHeader{"SQLite format 3\0", 16};
+    // Where the log's header keeps its page size, and its checksum of the bytes before it.
+    static constexpr size_t kLogPageSizeAt = 8;
+    static constexpr size_t kLogChecksumAt = 24;
+    // Where a frame's header says the store's size in pages once it is committed: 0 for no commit.
+    static constexpr size_t kCommitSizeAt = 4;
 
     std::string File(std::string_view name = Database::kFileName) const {
         return fmt::format("{}/{}", profile.Path(), name);
@@ -194,16 +218,42 @@ protected:
         return {logged, {Bytes(File()), ""}};
     }
 
-    // Says what it did.
-    std::string Damage(Store& store) {
-        if (!store.log.empty() && random.Range(0, 4) == 0) {
-            return "the log's " + DamageLog(store.log);
+    // The frames of a log that end a commit, by number, as the log was written.
+    static std::vector<size_t> CommitFrames(std::string_view log) {
+        std::vector<size_t> commits;
+        for (size_t at = kLogHeader; at + kFrame <= log.size(); at += kFrame) {
+            if (log.substr(at + kCommitSizeAt, 4) != std::string(4, '\0')) {
+                commits.push_back((at - kLogHeader) / kFrame);
+            }
         }
+        return commits;
+    }
+
+    Damaged Damage(Store& store) {
+        Damaged damaged{.logHoldsCommits = !CommitFrames(store.log).empty()};
+        if (!store.log.empty()) {
+            const int kind = random.Range(0, 12);
+            if (kind < 4) {
+                damaged.what = "the log's " + DamageLog(store.log, damaged);
+                return damaged;
+            }
+            if (kind == 4) {
+                damaged.what = LoseStoreHeader(store.bytes) + ", and the log's " +
+                               DamageLog(store.log, damaged);
+                return damaged;
+            }
+        }
+        damaged.what = DamageStore(store, damaged);
+        return damaged;
+    }
+
+    // Says what it did.
+    std::string DamageStore(Store& store, Damaged& damaged) {
         std::string& bytes = store.bytes;
         const int pages = static_cast<int>(bytes.size()) / kPage;
         const auto page = [&] { return static_cast<size_t>(random.Range(0, pages)) * kPage; };
         const size_t at = page();
-        switch (random.Range(0, 7)) {
+        switch (random.Range(0, 8)) {
             case 0: {
                 bytes.replace(at, kPage, kPage, '\0');
                 return fmt::format("page at {} zeroed", at);
@@ -216,9 +266,14 @@ protected:
                 return fmt::format("{} bytes of the page at {} changed", count, at);
             }
             case 2: {
-                bytes.resize(random.Range(0, 2) == 0 ? at : random.Range(0, pages * kPage));
-                // Nothing is left that could be told from a new store.
-                isEarlierMoment = bytes.empty() && store.log.empty();
+                switch (random.Range(0, 3)) {
+                    case 0: bytes.resize(at); break;
+                    case 1: bytes.resize(random.Range(0, pages * kPage)); break;
+                    default:
+                        bytes.resize(random.Range(0, static_cast<int>(kStoreHeaderBytes) + 1));
+                        break;
+                }
+                damaged.isNewStore = bytes.empty() && store.log.empty();
                 return fmt::format("cut short at {}", bytes.size());
             }
             case 3: {
@@ -240,6 +295,10 @@ protected:
                 bytes[start] = static_cast<char>(bytes[start] ^ (1 << random.Range(0, 8)));
                 return fmt::format("a bit of the page at {}, byte {}, flipped", at, start - at);
             }
+            case 6: {
+                damaged.isHeaderOnly = true;
+                return DamageStoreHeader(bytes);
+            }
             default: {
                 const size_t start = random.Range(0, static_cast<int>(bytes.size()));
                 const size_t length = std::min<size_t>(random.Range(1, 65), bytes.size() - start);
@@ -251,54 +310,213 @@ protected:
         }
     }
 
-    // Damage that ends the log early, with no commit after it, leaves what a kill at an earlier
-    // moment would have, and cannot be told from it.
-    std::string DamageLog(std::string& log) {
-        const size_t frame = kFrameHeader + kPage;
-        const int frames = static_cast<int>((log.size() - kLogHeader) / frame);
-        const size_t at = kLogHeader + static_cast<size_t>(random.Range(0, frames)) * frame;
-        isEarlierMoment = true;
-        for (size_t later = at + frame; later + frame <= log.size(); later += frame) {
-            const bool isCommit = log.substr(later + 4, 4) != std::string(4, '\0');
-            isEarlierMoment = isEarlierMoment && !isCommit;
+    // One byte of the header that the file's first page begins with.
+    std::string DamageStoreHeader(std::string& bytes) {
+        const size_t at = random.Range(0, static_cast<int>(kStoreHeaderBytes));
+        const auto before = static_cast<uint8_t>(bytes[at]);
+        uint8_t after = 0;
+        switch (random.Range(0, 4)) {
+            case 0: after = before ^ (1U << random.Range(0, 8)); break;
+            case 1: after = 0; break;
+            case 2: after = 0xFF; break;
+            default: after = random.Range(0, 256); break;
         }
-        switch (random.Range(0, 3)) {
-            case 0: {
-                log.resize(random.Range(0, static_cast<int>(log.size())));
-                isEarlierMoment = true;
-                return fmt::format("cut short at {}", log.size());
-            }
-            case 1: {
-                log.replace(at, frame, frame, '\0');
+        bytes[at] = static_cast<char>(after);
+        return fmt::format("byte {} of the store's header made {:#04x} from {:#04x}", at, after,
+                           before);
+    }
+
+    // So that it is no store at all by its own bytes: what is left to read is in the log.
+    std::string LoseStoreHeader(std::string& bytes) {
+        if (random.Range(0, 2) == 0) {
+            bytes.resize(random.Range(1, static_cast<int>(kStoreHeader.size())));
+            return fmt::format("the store cut short at {}", bytes.size());
+        }
+        bytes.replace(0, kStoreHeader.size(), kStoreHeader.size(), '\0');
+        return "the store's first 16 bytes zeroed";
+    }
+
+    std::string DamageLog(std::string& log, Damaged& damaged) {
+        const int frames = static_cast<int>((log.size() - kLogHeader) / kFrame);
+        const size_t frame = random.Range(0, frames);
+        const size_t at = kLogHeader + frame * kFrame;
+        const std::vector<size_t> commits = CommitFrames(log);
+        damaged.isEarlierMoment =
+            std::ranges::none_of(commits, [&](size_t c) { return c > frame; });
+        // A spoilt frame may spoil the checksum that the next one goes on from.
+        damaged.logHoldsCommits =
+            std::ranges::any_of(commits, [&](size_t c) { return c < frame || c > frame + 1; });
+        const auto cut = [&](size_t length) {
+            log.resize(std::min(length, log.size()));
+            damaged.isEarlierMoment = true;
+            damaged.logHoldsCommits = std::ranges::any_of(
+                commits, [&](size_t c) { return kLogHeader + (c + 1) * kFrame <= log.size(); });
+            return fmt::format("cut short at {}", log.size());
+        };
+        switch (random.Range(0, 5)) {
+            case 0: return cut(random.Range(0, static_cast<int>(log.size()) + 1));
+            // Inside its header or one of its first frames.
+            case 1: return cut(random.Range(0, static_cast<int>(kLogHeader + 2 * kFrame) + 1));
+            case 2: {
+                log.replace(at, kFrame, kFrame, '\0');
                 return fmt::format("frame at {} zeroed", at);
             }
-            default: {
-                const size_t start = at + random.Range(0, static_cast<int>(frame));
+            case 3: {
+                const size_t start = at + random.Range(0, static_cast<int>(kFrame));
                 log[start] = static_cast<char>(log[start] ^ (1 << random.Range(0, 8)));
                 return fmt::format("a bit of the frame at {}, byte {}, flipped", at, start - at);
             }
+            default: {
+                // Its frames are whole: they are damage, never an earlier moment.
+                damaged.isEarlierMoment = false;
+                damaged.logHoldsCommits = !commits.empty();
+                return DamageLogHeader(log);
+            }
         }
     }
 
-    // Bytes that differ, or that one has and the other not.
-    static size_t Differing(std::string_view one, std::string_view other) {
-        size_t count = std::max(one.size(), other.size()) - std::min(one.size(), other.size());
-        for (size_t i = 0; i < std::min(one.size(), other.size()); ++i) {
-            count += one[i] != other[i] ? 1 : 0;
+    // A byte of it, or its page size, with a checksum that fits.
+    std::string DamageLogHeader(std::string& log) {
+        if (random.Range(0, 3) == 0) {
+            const uint32_t size = 512U << random.Range(0, 8);
+            const uint32_t changed = size == kPage ? 65536 : size;
+            PutBigEndian(log, kLogPageSizeAt, changed);
+            const std::pair<uint32_t, uint32_t> sum = LogHeaderChecksum(log);
+            PutBigEndian(log, kLogChecksumAt, sum.first);
+            PutBigEndian(log, kLogChecksumAt + 4, sum.second);
+            return fmt::format("header says pages of {} bytes, with its checksum to match",
+                               changed);
         }
-        return count;
+        const size_t at = random.Range(0, static_cast<int>(kLogHeader));
+        const auto before = static_cast<uint8_t>(log[at]);
+        const uint8_t after =
+            random.Range(0, 2) == 0 ? before ^ (1U << random.Range(0, 8)) : random.Range(0, 256);
+        log[at] = static_cast<char>(after);
+        return fmt::format("header's byte {} made {:#04x} from {:#04x}", at, after, before);
     }
 
-    // As many bytes as the damage changed, or cut off.
-    static size_t Changed(const Store& before, const Store& after) {
-        return Differing(before.bytes, after.bytes) + Differing(before.log, after.log);
+    static uint32_t WordAt(std::string_view bytes, size_t at, bool isBigEndian) {
+        uint32_t word = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const auto byte = static_cast<uint8_t>(bytes[at + (isBigEndian ? i : 3 - i)]);
+            word = word << 8U | byte;
+        }
+        return word;
     }
 
-    // Each entry is there with its value, or changed in place by no more bytes than the damage
-    // changed, which nothing can tell from a value of the player's, or counted lost and told.
-    void CheckEntries(const Entries& before, size_t changed) {
+    static void PutBigEndian(std::string& bytes, size_t at, uint32_t word) {
+        for (size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<char>(word >> (24 - 8 * i));
+        }
+    }
+
+    // The log's running checksum over its header's words, in pairs, in the byte order that the
+    // magic number's low bit chooses.
+    static std::pair<uint32_t, uint32_t> LogHeaderChecksum(std::string_view log) {
+        const bool isBigEndian = (static_cast<uint8_t>(log[3]) & 1U) != 0;
+        uint32_t first = 0;
+        uint32_t second = 0;
+        for (size_t at = 0; at < kLogChecksumAt; at += 8) {
+            first += WordAt(log, at, isBigEndian) + second;
+            second += WordAt(log, at + 4, isBigEndian) + first;
+        }
+        return {first, second};
+    }
+
+    // Where the damage wrote bytes of its own into the store or its log.
+    class DamagedBytes {
+    public:
+        DamagedBytes(std::string_view pristine, std::string_view damaged)
+            : _damaged(damaged), _isChanged(damaged.size()) {
+            for (size_t at = 0; at < damaged.size(); ++at) {
+                _isChanged[at] = at >= pristine.size() || pristine[at] != damaged[at];
+                if (_isChanged[at]) {
+                    _changed.push_back(at);
+                }
+            }
+        }
+
+        // How long a start of `piece` the damage wrote, byte for byte, at offsets that it changed.
+        size_t LongestStartOf(std::string_view piece) const {
+            size_t longest = 0;
+            for (const size_t at : _changed) {
+                size_t length = 0;
+                while (length < piece.size() && at + length < _damaged.size() &&
+                       _isChanged[at + length] && _damaged[at + length] == piece[length]) {
+                    ++length;
+                }
+                longest = std::max(longest, length);
+                if (longest == piece.size()) {
+                    break;
+                }
+            }
+            return longest;
+        }
+
+    private:
+        std::string_view _damaged;
+        std::vector<bool> _isChanged;
+        std::vector<size_t> _changed;
+    };
+
+    // Whether every run of bytes by which the value differs was written by the damage where it
+    // lies, in the file or in the log: which nothing can tell from a value of the player's. A run
+    // may cross from one page to another, so it may be found in pieces.
+    static bool IsChangedInPlace(std::string_view now, std::string_view value,
+                                 const std::array<DamagedBytes, 2>& damage) {
+        if (now.size() != value.size()) {
+            return false;
+        }
+        for (size_t at = 0; at < now.size();) {
+            if (now[at] == value[at]) {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < now.size() && now[end] != value[end]) {
+                ++end;
+            }
+            while (at < end) {
+                const std::string_view piece = now.substr(at, end - at);
+                const size_t found =
+                    std::max(damage[0].LongestStartOf(piece), damage[1].LongestStartOf(piece));
+                if (found == 0) {
+                    return false;
+                }
+                at += found;
+            }
+        }
+        return true;
+    }
+
+    // What became of a value, for the message of a check.
+    static std::string Difference(const std::optional<std::string>& now, std::string_view value) {
+        if (!now) {
+            return "it is gone";
+        }
+        if (now->size() != value.size()) {
+            return fmt::format("it has {} bytes instead of {}", now->size(), value.size());
+        }
+        size_t first = value.size();
+        size_t count = 0;
+        for (size_t i = value.size(); i > 0; --i) {
+            if ((*now)[i - 1] != value[i - 1]) {
+                first = i - 1;
+                ++count;
+            }
+        }
+        return fmt::format("{} of its {} bytes differ, from byte {}", count, value.size(), first);
+    }
+
+    // Each entry is there with its value, or changed in place by the damage, or counted lost and
+    // told. Says whether every entry is there as it was, and whether the player is to be told.
+    std::pair<bool, bool> CheckEntries(const Entries& before, const Store& pristine,
+                                       const Store& store) {
         std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
         const bool isTold = Shared<Database>().HasUntoldLoss();
+        const std::array damage{DamagedBytes(pristine.bytes, store.bytes),
+                                DamagedBytes(pristine.log, store.log)};
+        bool isAllThere = true;
         for (const auto& [place, value] : before) {
             const std::string name = place.first + "/" + place.second;
             const std::optional<std::string> now =
@@ -306,14 +524,18 @@ protected:
             if (now == value) {
                 continue;
             }
-            if (now && now->size() == value.size() && Differing(*now, value) <= changed) {
+            isAllThere = false;
+            if (now && IsChangedInPlace(*now, value, damage)) {
                 ++changedInPlace;
                 continue;
             }
-            ASSERT_TRUE(salvage) << name << " went with no salvage";
+            EXPECT_TRUE(salvage) << name << " went with no salvage: " << Difference(now, value);
+            if (!salvage) {
+                continue;
+            }
             EXPECT_TRUE(salvage->isIncomplete || std::ranges::count(salvage->lost, name) == 1 ||
                         std::ranges::count(salvage->older, name) == 1)
-                << name << " was not counted lost";
+                << name << " was not counted lost: " << Difference(now, value);
             EXPECT_TRUE(isTold) << name << " was lost untold";
             ++lost;
         }
@@ -325,35 +547,114 @@ protected:
                     << name << " was made up";
             }
         }
+        return {isAllThere, isTold};
     }
 
-    // Refused and left alone, when it has no store's header; or opened, with a whole copy of it
-    // aside when it was damaged, and every entry checked.
-    void Open(const Store& store, const Entries& before, size_t changed) {
+    void PutInProfile(const Store& store) {
         std::filesystem::remove_all(profile.Path());
         std::filesystem::create_directories(profile.Path());
         Write(File(), store.bytes);
         if (!store.log.empty()) {
             Write(File() + "-wal", store.log);
         }
+    }
+
+    // The words of its refusal, if it refuses; with no file allowed to grow past `limit`.
+    std::optional<std::string> StartOn(std::optional<rlim_t> limit = std::nullopt) {
+        Kill();
+        std::optional<FileSizeLimit> full;
+        if (limit) {
+            full.emplace(*limit);
+        }
         try {
             Launch();
             Shared<Database>();
         } catch (const Failure& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr("is damaged"));
-            EXPECT_FALSE(store.bytes.starts_with(kStoreHeader)) << "a store was refused";
-            EXPECT_EQ(Bytes(File()), store.bytes) << "a refused store was touched";
+            return error.what();
+        }
+        return std::nullopt;
+    }
+
+    // The store and its log byte for byte, and nothing else beside them but the lock.
+    void ExpectLeftAlone(const Store& store, std::string_view start) {
+        EXPECT_EQ(Bytes(File()), store.bytes) << start << " touched the store";
+        EXPECT_EQ(Bytes(File() + "-wal"), store.log) << start << " touched its log";
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        // The profile's lock stays, whatever became of the start.
+        names.erase(std::string(Database::kLockFileName));
+        std::set<std::string> expected{std::string(Database::kFileName)};
+        if (!store.log.empty()) {
+            expected.insert(std::string(Database::kFileName) + "-wal");
+        }
+        EXPECT_EQ(names, expected) << start << " left files behind";
+    }
+
+    // Whether a start may refuse the file as no store at all: it has no store's header, not even
+    // one with a byte changed, and its log holds no commit to be salvaged.
+    static bool MayBeRefused(const Store& store, const Damaged& damaged) {
+        const std::string_view head = std::string_view(store.bytes).substr(0, kStoreHeader.size());
+        size_t differing = kStoreHeader.size() - head.size();
+        for (size_t i = 0; i < head.size(); ++i) {
+            differing += head[i] != kStoreHeader[i] ? 1 : 0;
+        }
+        const bool hasNoHeader = head.size() < kStoreHeader.size() || differing >= 2;
+        return hasNoHeader && !damaged.logHoldsCommits;
+    }
+
+    // Refused and left alone, when it is no store at all; or opened, with a whole copy of it aside
+    // when it was damaged, and every entry checked. At times first on a disk that is all but full,
+    // where a salvage cannot finish and must leave everything as it was.
+    void Open(const Store& pristine, const Store& store, const Entries& before,
+              const Damaged& damaged) {
+        PutInProfile(store);
+        std::optional<std::string> refusal;
+        std::optional<std::string> refusalWhenFull;
+        const bool isFull = store.bytes.size() >= 2 * kPage && random.Range(0, 6) == 0;
+        if (isFull) {
+            const auto size = static_cast<int>(store.bytes.size());
+            refusalWhenFull = StartOn(random.Range(size / 2, size));
+            if (refusalWhenFull) {
+                ExpectLeftAlone(store, "a start on a full disk, which failed with \"" +
+                                           *refusalWhenFull + "\",");
+                ++failedWhenFull;
+            }
+        }
+        if (!isFull || refusalWhenFull) {
+            refusal = StartOn();
+        }
+        const std::string copy = File("marrowfen.damaged-1.db");
+        if (refusalWhenFull) {
+            if (refusal) {
+                EXPECT_EQ(refusalWhenFull, refusal) << "a full disk changed the refusal";
+            } else {
+                EXPECT_THAT(*refusalWhenFull, testing::HasSubstr("cannot be written"));
+            }
+        } else if (isFull) {
+            EXPECT_FALSE(std::filesystem::exists(copy)) << "a salvage finished on a full disk";
+        }
+        if (refusal) {
+            EXPECT_THAT(*refusal, testing::HasSubstr("is damaged"));
+            EXPECT_TRUE(MayBeRefused(store, damaged)) << "a store was refused: " << *refusal;
+            ExpectLeftAlone(store, "a start refused with \"" + *refusal + "\"");
+            EXPECT_EQ(StartOn(), refusal) << "the next start met other damage";
             ++refused;
             return;
         }
-        if (const std::string copy = File("marrowfen.damaged-1.db");
-            std::filesystem::exists(copy)) {
+        const bool isSalvaged = std::filesystem::exists(copy);
+        if (isSalvaged) {
             EXPECT_EQ(Bytes(copy), store.bytes);
             EXPECT_EQ(Bytes(copy + "-wal"), store.log);
             EXPECT_THROW(Database(), Failure) << "the lock was lost";
             ++salvaged;
         }
-        CheckEntries(before, changed);
+        const auto [isAllThere, isTold] = CheckEntries(before, pristine, store);
+        if (damaged.isHeaderOnly && isSalvaged) {
+            lostToHeader += isAllThere ? 0 : 1;
+            toldOfNoLoss += isAllThere && isTold ? 1 : 0;
+        }
         RunUntil(Observe::IsLoaded, 60);
         // With no restarts, which would take a damaged text kept now for one of the game's own.
         for (int action = 0; action < kActions && !HasFailure(); ++action) {
@@ -361,33 +662,41 @@ protected:
         }
     }
 
-    bool isEarlierMoment = false;
     int refused = 0;
+    int failedWhenFull = 0;
     int salvaged = 0;
     int lost = 0;
     int changedInPlace = 0;
+    int lostToHeader = 0;
+    int toldOfNoLoss = 0;
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
     const std::pair<Store, Store> stores = PlayedStores();
     const Store& logged = stores.first;
     const Store& merged = stores.second;
-    ASSERT_FALSE(logged.log.empty());
+    ASSERT_FALSE(CommitFrames(logged.log).empty());
     const Entries before = EntriesOf(logged);
     ASSERT_GE(before.size(), 4U);
     ASSERT_EQ(EntriesOf(merged), before);
     const int rounds = Fuzz(10, [&] {
         const Store& pristine = random.Range(0, 2) == 0 ? logged : merged;
         Store store = pristine;
-        isEarlierMoment = false;
-        SCOPED_TRACE(Damage(store));
-        Open(store, isEarlierMoment ? EntriesOf(store) : before, Changed(pristine, store));
+        const Damaged damaged = Damage(store);
+        SCOPED_TRACE(damaged.what + (pristine.log.empty() ? ", of the merged store"
+                                                          : ", of the store with a log"));
+        const Entries expected = damaged.isNewStore        ? Entries()
+                                 : damaged.isEarlierMoment ? EntriesOf({pristine.bytes, store.log})
+                                                           : before;
+        Open(pristine, store, expected, damaged);
         Kill();
     });
     fmt::print(
-        "result: {} stores damaged: {} copied aside and salvaged, {} refused; {} entries lost and "
-        "told, {} changed in place\n",
-        rounds, salvaged, refused, lost, changedInPlace);
+        "result: {} stores damaged: {} copied aside and salvaged, {} refused, {} failed first on a "
+        "full disk; {} entries lost and told, {} changed in place; of the stores salvaged after "
+        "damage to the header alone, {} lost entries and {} told of a loss with none\n",
+        rounds, salvaged, refused, failedWhenFull, lost, changedInPlace, lostToHeader,
+        toldOfNoLoss);
 }
 
 class WildServerPlayTest : public EnduranceTest {

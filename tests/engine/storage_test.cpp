@@ -2,11 +2,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <array>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/salvage.h"
 #include "engine/storage/save_store.h"
+#include "support/file_size_limit.h"
 #include "support/runtime_test.h"
 
 namespace marrowfen {
@@ -524,28 +523,6 @@ TEST_F(DamagedStoreTest, NoSpoiltByteOfAHeaderLosesAnEntry) {
         }
     }
 }
-
-// Files may grow no larger than this while it lives, as on a disk that is all but full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        // A write past the limit then fails as on a full disk, instead of ending the process.
-        _handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _before{};
-    void (*_handler)(int);
-};
 
 // Nor does it change the damaged file or its log: the next start meets the same damage.
 TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
