@@ -651,9 +651,10 @@ protected:
             ++salvaged;
         }
         const auto [isAllThere, isTold] = CheckEntries(before, pristine, store);
+        // Every page still reads, so nothing is lost and there is nothing to tell.
         if (damaged.isHeaderOnly && isSalvaged) {
-            lostToHeader += isAllThere ? 0 : 1;
-            toldOfNoLoss += isAllThere && isTold ? 1 : 0;
+            EXPECT_TRUE(isAllThere) << "a change to the header alone cost an entry";
+            EXPECT_FALSE(isTold) << "the player is told of a loss with none";
         }
         RunUntil(Observe::IsLoaded, 60);
         // With no restarts, which would take a damaged text kept now for one of the game's own.
@@ -667,8 +668,6 @@ protected:
     int salvaged = 0;
     int lost = 0;
     int changedInPlace = 0;
-    int lostToHeader = 0;
-    int toldOfNoLoss = 0;
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
@@ -693,10 +692,8 @@ TEST_F(StorePagesPlayTest, Stores) {
     });
     fmt::print(
         "result: {} stores damaged: {} copied aside and salvaged, {} refused, {} failed first on a "
-        "full disk; {} entries lost and told, {} changed in place; of the stores salvaged after "
-        "damage to the header alone, {} lost entries and {} told of a loss with none\n",
-        rounds, salvaged, refused, failedWhenFull, lost, changedInPlace, lostToHeader,
-        toldOfNoLoss);
+        "full disk; {} entries lost and told, {} changed in place\n",
+        rounds, salvaged, refused, failedWhenFull, lost, changedInPlace);
 }
 
 class WildServerPlayTest : public EnduranceTest {
