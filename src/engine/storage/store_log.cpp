@@ -223,11 +223,12 @@ std::optional<uint32_t> MarkOf(std::string_view salts) {
 }  // namespace
 
 std::optional<std::string> StoreLog::Damage() const {
+    if (isHeaderSpoilt && HoldsCommits()) {
+        return isFrameSpoilt ? "its log's header is spoilt, and a frame before later commits"
+                             : "its log's header is spoilt";
+    }
     if (isFrameSpoilt) {
         return "its log has a spoilt frame before later commits";
-    }
-    if (isHeaderSpoilt && HoldsCommits()) {
-        return "its log's header is spoilt";
     }
     return std::nullopt;
 }
