@@ -379,7 +379,8 @@ TEST_F(DamagedStoreTest, AFileThatIsNoStoreIsSalvagedFromItsLog) {
     }
 }
 
-// SQLite reads the missing end of a page as zeros, and would take such a store for whole.
+// SQLite reads the missing end of a page as zeros, and would take such a store for whole; what the
+// page held is lost, never kept with zeros in it.
 TEST_F(DamagedStoreTest, AStoreCutWithinAPageIsDamaged) {
     StoreAsTheGameDoes();
     const std::string store = Bytes(File());
@@ -397,8 +398,7 @@ TEST_F(DamagedStoreTest, AStoreCutWithinAPageIsDamaged) {
         for (const auto& [name, value] : entries) {
             const std::string key = name.substr(name.find('/') + 1);
             EXPECT_TRUE(Shared<SaveStore>().Read(key) == value ||
-                        std::ranges::count(salvage->lost, name) == 1 ||
-                        std::ranges::count(salvage->older, name) == 1)
+                        std::ranges::count(salvage->lost, name) == 1)
                 << name << ": " << salvage->Summary();
         }
     }

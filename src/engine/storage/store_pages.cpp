@@ -705,9 +705,14 @@ std::string StoreImage(std::string_view store, std::string_view log) {
     const std::vector<uint32_t> numbers = view.Numbers();
     const uint32_t pageSize = view.PageSize();
     std::string image;
-    image.reserve(numbers.empty() ? 0 : size_t{numbers.back()} * pageSize);
-    // A page cut short would read as one that ends in zeros: SQLite is given none of it.
-    for (uint32_t number = 1; !numbers.empty() && number <= numbers.back(); ++number) {
+    // A page cut short would read as one that ends in zeros: SQLite is given none of it, and the
+    // last page not even as zeros, so that it finds nothing to read there.
+    uint32_t last = numbers.empty() ? 0 : numbers.back();
+    if (last > 0 && view.Page(last).size() < pageSize) {
+        --last;
+    }
+    image.reserve(size_t{last} * pageSize);
+    for (uint32_t number = 1; number <= last; ++number) {
         const std::string_view page = view.Page(number);
         if (page.size() == pageSize) {
             image.append(page);
