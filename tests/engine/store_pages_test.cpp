@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/base/files.h"
+#include "engine/storage/big_endian.h"
 #include "engine/storage/gathered.h"
 #include "engine/storage/salvage.h"
 #include "engine/storage/statement.h"
@@ -116,19 +117,24 @@ void PutNumber(std::string& bytes, size_t at, uint32_t number, size_t width = 4)
     }
 }
 
-uint32_t GetNumber(std::string_view bytes, size_t at) {
-    uint32_t number = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
-    }
-    return number;
-}
-
 void ZeroPage(std::string& bytes, size_t at, size_t pageSize = kPage) {
     bytes.replace(at, pageSize, pageSize, '\0');
 }
 
-// What SQLite itself reads of the bytes, up to where it meets damage.
+// What SQLite reads of a store, up to where it meets damage.
+Entries ScanBySqlite(sqlite3* connection) {
+    Entries entries;
+    try {
+        Statement scan(connection, "SELECT section, key, value FROM entries");
+        while (scan.Run()) {
+            entries[{scan.Column(0), scan.Column(1)}] = scan.Column(2);
+        }
+    } catch (const Failure&) {
+    }
+    return entries;
+}
+
+// Of the bytes of a file and its log.
 Entries ReadBySqlite(std::string_view store, std::string_view log) {
     const TempDir copy;
     const std::string file = copy.Path() + "/marrowfen.db";
@@ -139,18 +145,10 @@ Entries ReadBySqlite(std::string_view store, std::string_view log) {
     sqlite3* raw = nullptr;
     sqlite3_open(file.c_str(), &raw);
     const Connection connection(raw, sqlite3_close);
-    Entries entries;
-    try {
-        Statement scan(raw, "SELECT section, key, value FROM entries");
-        while (scan.Run()) {
-            entries[{scan.Column(0), scan.Column(1)}] = scan.Column(2);
-        }
-    } catch (const Failure&) {
-    }
-    return entries;
+    return ScanBySqlite(raw);
 }
 
-// What SQLite reads of the pages laid out for it, which must never be more than the file holds.
+// Of the pages laid out for it, which must never give more than the file holds.
 Entries ReadImageBySqlite(std::string image) {
     sqlite3* raw = nullptr;
     sqlite3_open(":memory:", &raw);
@@ -158,15 +156,7 @@ Entries ReadImageBySqlite(std::string image) {
     const auto size = static_cast<sqlite3_int64>(image.size());
     sqlite3_deserialize(raw, "main", reinterpret_cast<unsigned char*>(image.data()), size, size,
                         SQLITE_DESERIALIZE_READONLY);
-    Entries entries;
-    try {
-        Statement scan(raw, "SELECT section, key, value FROM entries");
-        while (scan.Run()) {
-            entries[{scan.Column(0), scan.Column(1)}] = scan.Column(2);
-        }
-    } catch (const Failure&) {
-    }
-    return entries;
+    return ScanBySqlite(raw);
 }
 
 class StorePagesTest : public testing::Test {
@@ -475,14 +465,14 @@ TEST_F(StorePagesTest, ALogWithASpoiltHeaderIsReadByItsFrames) {
         const StoreLog read = ReadStoreLog(log);
         EXPECT_TRUE(read.isHeaderSpoilt);
         EXPECT_EQ(read.isFrameSpoilt, spoilt.isFirstFrameDoubtful);
-        EXPECT_EQ(read.IsDoubtful(GetNumber(log, 32)), spoilt.isFirstFrameDoubtful);
+        EXPECT_EQ(read.IsDoubtful(BigEndianAt(log, 32)), spoilt.isFirstFrameDoubtful);
         EXPECT_TRUE(read.Damage());
         EXPECT_EQ(read.images, ReadStoreLog(whole).images);
         EXPECT_EQ(RowsOf(ReadStorePages(store, log)), latest);
     }
     const StoreLog read = ReadStoreLog(whole);
     EXPECT_FALSE(read.Damage());
-    EXPECT_EQ(read.mark, static_cast<uint32_t>(GetNumber(whole, 16)));
+    EXPECT_EQ(read.mark, static_cast<uint32_t>(BigEndianAt(whole, 16)));
 }
 
 // The header's page size and reserved bytes are taken from what the pages bear, as is the

@@ -349,10 +349,9 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     }
     // SQLite reads the missing end of a page as zeros.
     std::error_code error;
-    const uint32_t stored = BigEndianAt(header, store_header::kPageSizeAt, 2);
-    const uint32_t pageSize = stored == store_header::kLargestPageMark ? kPageSizes.back() : stored;
+    const std::optional<uint32_t> pageSize = store_header::StatedPageSize(header);
     if (const uintmax_t size = fs::file_size(file, error);
-        !error && IsPageSize(pageSize) && size % pageSize != 0) {
+        !error && pageSize && size % *pageSize != 0) {
         return fmt::format("it is cut short within a page, at {} bytes", size);
     }
     // SQLite would take a store for one it may only read, or read the game's texts in another

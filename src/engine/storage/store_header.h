@@ -3,11 +3,26 @@
 // to lay a salvage's pages out for SQLite under a header that can be trusted.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-namespace marrowfen::store_header {
+#include "engine/storage/big_endian.h"
+
+namespace marrowfen {
+
+// Every page size that the store's format allows.
+inline constexpr std::array<uint32_t, 8> kPageSizes{512,  1024,  2048,  4096,
+                                                    8192, 16384, 32768, 65536};
+
+inline bool IsPageSize(uint32_t size) {
+    return std::ranges::find(kPageSizes, size) != kPageSizes.end();
+}
+
+namespace store_header {
 
 inline constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 inline constexpr size_t kBytes = 100;
@@ -46,4 +61,17 @@ inline bool HasMagic(std::string_view bytes) {
     return differing <= 1;
 }
 
-}  // namespace marrowfen::store_header
+// The page size that the header states; none where its two bytes hold no page size.
+inline std::optional<uint32_t> StatedPageSize(std::string_view header) {
+    const uint32_t stored = BigEndianAt(header, kPageSizeAt, 2);
+    const uint32_t size = stored == kLargestPageMark ? kPageSizes.back() : stored;
+    return IsPageSize(size) ? std::optional(size) : std::nullopt;
+}
+
+// The two bytes that state a page size.
+inline uint32_t PageSizeField(uint32_t size) {
+    return size == kPageSizes.back() ? kLargestPageMark : size;
+}
+
+}  // namespace store_header
+}  // namespace marrowfen

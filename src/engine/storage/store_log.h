@@ -3,8 +3,6 @@
 // and stops at the first spoilt frame; this reads on wherever the frames' own checksums still hold.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,15 +10,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/storage/store_header.h"
+
 namespace marrowfen {
-
-// Every page size that the store's format allows.
-inline constexpr std::array<uint32_t, 8> kPageSizes{512,  1024,  2048,  4096,
-                                                    8192, 16384, 32768, 65536};
-
-inline bool IsPageSize(uint32_t size) {
-    return std::ranges::find(kPageSizes, size) != kPageSizes.end();
-}
 
 struct StoreLog {
     // The size of its frames' pages; 0 when it holds no frames of a run.

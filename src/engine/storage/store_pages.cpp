@@ -17,7 +17,6 @@ namespace {
 
 using Place = StorePages::Place;
 
-constexpr uint32_t kLargestPage = 65536;
 constexpr uint32_t kUsualPage = 4096;
 constexpr uint32_t kSmallestUsable = 480;
 
@@ -330,12 +329,9 @@ private:
     // The log's page size is checksummed, where the file's is not; the usable size is the one
     // that the pages bear.
     static Geometry GeometryOf(std::string_view store, const StoreLog& log) {
-        const uint32_t stored = BigEndianAt(store, store_header::kPageSizeAt, 2);
-        const uint32_t statedSize =
-            stored == store_header::kLargestPageMark ? kLargestPage : stored;
-        Geometry stated{.pageSize = log.pageSize != 0        ? log.pageSize
-                                    : IsPageSize(statedSize) ? statedSize
-                                                             : kUsualPage};
+        Geometry stated{.pageSize = log.pageSize != 0
+                                        ? log.pageSize
+                                        : store_header::StatedPageSize(store).value_or(kUsualPage)};
         const uint32_t reserved = BigEndianAt(store, store_header::kReservedAt, 1);
         stated.usable = stated.pageSize - reserved >= kSmallestUsable ? stated.pageSize - reserved
                                                                       : stated.pageSize;
@@ -551,7 +547,7 @@ private:
     // only a header that does not make sense sends the search below its content area.
     size_t ContentStart() const {
         const uint32_t stored = BigEndianAt(_page, _headerAt + kContentStartAt, 2);
-        const size_t start = stored == 0 ? kLargestPage : stored;
+        const size_t start = stored == 0 ? kPageSizes.back() : stored;
         const bool isSound = _arrayAt + _count * kPointerBytes <= start && start <= _view.Usable();
         return isSound ? start : _headerAt;
     }
@@ -727,7 +723,7 @@ std::string StoreImage(std::string_view store, std::string_view log) {
     // What the game's header always holds, but for the geometry that the pages bear; a database
     // size of 0 has SQLite count the pages.
     image.replace(0, kMagic.size(), kMagic);
-    PutBigEndian(image, kPageSizeAt, pageSize == kLargestPage ? kLargestPageMark : pageSize, 2);
+    PutBigEndian(image, kPageSizeAt, PageSizeField(pageSize), 2);
     image[kFormatAt] = kRollbackFormat;
     image[kFormatAt + 1] = kRollbackFormat;
     image[kReservedAt] = static_cast<char>(pageSize - view.Usable());
