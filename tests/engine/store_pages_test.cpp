@@ -63,7 +63,8 @@ std::string RowStart(const Place& place, const std::string& value) {
 // doubt, and the places kept in doubt.
 Gathered::Remains Kept(const StorePages& pages) {
     Gathered gathered;
-    gathered.AddPages(pages);
+    gathered.AddNames(pages.named);
+    gathered.AddRows(pages.rows);
     return std::move(gathered).Finish(false);
 }
 

@@ -12,12 +12,15 @@ void Gathered::Offer(int64_t rowid, const Place& place, std::string value, bool 
     }
 }
 
-void Gathered::AddPages(StorePages pages) {
-    for (StorePages::Row& row : pages.rows) {
+void Gathered::AddRows(std::vector<StorePages::Row> rows) {
+    for (StorePages::Row& row : rows) {
         Offer(row.rowid, Place(std::move(row.section), std::move(row.key)), std::move(row.value),
               !row.isDoubtful);
     }
-    for (const auto& [place, rowids] : pages.named) {
+}
+
+void Gathered::AddNames(const std::map<Place, std::set<int64_t>>& named) {
+    for (const auto& [place, rowids] : named) {
         _named[place].insert(rowids.begin(), rowids.end());
     }
 }

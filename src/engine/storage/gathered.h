@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/store_pages.h"
 
@@ -32,7 +33,8 @@ public:
     void Offer(int64_t rowid, const Place& place, std::string value, bool isSure);
     void Name(const Place& place, int64_t rowid) { _named[place].insert(rowid); }
     // Every row that the pages give, and every name.
-    void AddPages(StorePages pages);
+    void AddRows(std::vector<StorePages::Row> rows);
+    void AddNames(const std::map<Place, std::set<int64_t>>& named);
 
     bool IsOffered(const Place& place) const { return _offers.contains(place); }
     bool IsOffered(int64_t rowid) const { return _rowids.contains(rowid); }

@@ -168,17 +168,16 @@ bool ReadRows(sqlite3* connection, const char* sql, std::initializer_list<std::s
 
 // What SQLite still reads of the table and its key index; false when the index is not read to its
 // end, so that more may be gone than is named.
-bool ReadThroughSqlite(sqlite3* connection, const std::map<Place, std::set<int64_t>>& named,
-                       bool isLogSpoilt, Gathered& gathered) {
+bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& gathered) {
     // A row whose cell the pages name, but not whole or not for sure, is one that SQLite reads
     // through the same spoilt pages, which it does not check.
-    const auto offer = [&gathered, &named, isLogSpoilt](const Statement& row) {
+    const auto offer = [&gathered, &pages](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
         if (row.IsNull(3)) {
             gathered.Name(place, row.Integer(0));
             return;
         }
-        const bool isSure = !isLogSpoilt && !named.contains(place);
+        const bool isSure = !pages.isLogSpoilt && !pages.named.contains(place);
         gathered.Offer(row.Integer(0), place, row.Column(3), isSure);
     };
     for (const char* sql : {"SELECT rowid, section, key, value FROM entries ORDER BY rowid",
@@ -232,10 +231,9 @@ Gathered::Remains ReadWhatRemains(std::string_view bytes, std::string_view log) 
     const Connection image = OpenImage(imageBytes);
     StorePages pages =
         image && IsForeignTable(image.get()) ? StorePages() : ReadStorePages(bytes, log);
-    const std::map<Place, std::set<int64_t>> named = pages.named;
-    const bool isLogSpoilt = pages.isLogSpoilt;
-    gathered.AddPages(std::move(pages));
-    const bool isIndexWhole = image && ReadThroughSqlite(image.get(), named, isLogSpoilt, gathered);
+    gathered.AddNames(pages.named);
+    gathered.AddRows(std::move(pages.rows));
+    const bool isIndexWhole = image && ReadThroughSqlite(image.get(), pages, gathered);
     return std::move(gathered).Finish(!isIndexWhole);
 }
 
