@@ -343,6 +343,17 @@ TEST_F(DamagedStoreTest, WhatSqliteCannotReachIsReadFromThePages) {
     }
 }
 
+// A new store killed before its log was first merged has a header that SQLite wrote before the
+// store had a table, with no text encoding named yet: it is whole.
+TEST_F(DamagedStoreTest, AStoreWhoseLogWasNeverMergedIsWhole) {
+    Sql("PRAGMA journal_mode = WAL; " + std::string(kCreateEntries) +
+            "; INSERT INTO entries VALUES ('save', 'SaveData', 'text')",
+        true);
+    ASSERT_EQ(Bytes(File()).size(), kPage) << "all but its first page is in the log";
+    EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), "text");
+    EXPECT_FALSE(Shared<Database>().TakeSalvage());
+}
+
 // SQLite takes an empty file for a new store and removes its log unread, and refuses any other
 // without a store's header; where the log holds commits, the entries are salvaged from it.
 TEST_F(DamagedStoreTest, AFileThatIsNoStoreIsSalvagedFromItsLog) {
@@ -482,8 +493,9 @@ TEST_F(DamagedStoreTest, NoSpoiltByteOfAHeaderLosesAnEntry) {
         {"the header of a store with a commit in its log", store, log, false, 100},
         {"the log's header", store, log, true, 32},
     };
-    const std::array<std::function<char(char)>, 3> changes{
+    const std::array<std::function<char(char)>, 4> changes{
         [](char byte) { return static_cast<char>(byte ^ 0x01); },
+        [](char byte) { return static_cast<char>(byte ^ 0x02); },
         [](char byte) { return static_cast<char>(byte ^ 0x80); },
         [](char) { return '\0'; },
     };

@@ -352,18 +352,13 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
         !error && pageSize && size % *pageSize != 0) {
         return fmt::format("it is cut short within a page, at {} bytes", size);
     }
-    // SQLite would take a store for one it may only read, or read the game's texts in another
-    // encoding, without a word.
+    // SQLite would take a store for one it may only read, without a word.
     const auto writing = static_cast<uint8_t>(header[store_header::kFormatAt]);
     const auto reading = static_cast<uint8_t>(header[store_header::kFormatAt + 1]);
     if (writing != reading ||
         (writing != store_header::kRollbackFormat && writing != store_header::kLogFormat)) {
         return fmt::format("its header names the journal formats {} and {}", int{writing},
                            int{reading});
-    }
-    if (const uint32_t encoding = BigEndianAt(header, store_header::kTextEncodingAt);
-        encoding != store_header::kUtf8) {
-        return fmt::format("its header names the text encoding {}", encoding);
     }
     return std::nullopt;
 }
