@@ -6,8 +6,10 @@ void Gathered::Offer(int64_t rowid, const Place& place, std::string value, bool 
     Name(place, rowid);
     _rowids.try_emplace(rowid, place);
     Offered offered{.rowid = rowid, .value = std::move(value), .isSure = isSure};
-    const auto [kept, isNew] = _offers.try_emplace(place, offered);
-    if (!isNew && offered.IsBetterThan(kept->second)) {
+    const auto kept = _offers.find(place);
+    if (kept == _offers.end()) {
+        _offers.emplace(place, std::move(offered));
+    } else if (offered.IsBetterThan(kept->second)) {
         kept->second = std::move(offered);
     }
 }
