@@ -282,7 +282,7 @@ TEST_F(StorePagesTest, ReadsWhatSqliteReadsOfAWholeStore) {
         ASSERT_EQ(expected.at({"preferences", "CurMapID"}), read.mapId);
         ASSERT_EQ(expected.at(kSave).front(), read.saveMark);
 
-        const StorePages found = ReadStorePages(store, log);
+        const StorePages found = ReadStorePages(store, ReadStoreLog(log));
         EXPECT_EQ(RowsOf(found), expected);
         EXPECT_EQ(Named(found), PlacesOf(expected));
         EXPECT_FALSE(found.isLogSpoilt);
@@ -326,7 +326,7 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
         ASSERT_NE(ReadBySqlite(store, log), latest) << "SQLite goes back to an earlier commit";
         EXPECT_TRUE(ReadStoreLog(log).isFrameSpoilt);
 
-        const StorePages found = ReadStorePages(store, log);
+        const StorePages found = ReadStorePages(store, ReadStoreLog(log));
         EXPECT_TRUE(found.isLogSpoilt);
         const Entries rows = RowsOf(found);
         for (const auto& [place, value] : latest) {
@@ -403,7 +403,7 @@ TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
         for (const Place& place : damaged.lost) {
             expected.erase(place);
         }
-        const StorePages found = ReadStorePages(bytes, "");
+        const StorePages found = ReadStorePages(bytes, {});
         EXPECT_EQ(RowsOf(found), expected);
         EXPECT_EQ(Named(found), PlacesOf(entries));
     }
@@ -469,7 +469,7 @@ TEST_F(StorePagesTest, ALogWithASpoiltHeaderIsReadByItsFrames) {
         EXPECT_EQ(read.IsDoubtful(BigEndianAt(log, 32)), spoilt.isFirstFrameDoubtful);
         EXPECT_TRUE(read.Damage());
         EXPECT_EQ(read.images, ReadStoreLog(whole).images);
-        EXPECT_EQ(RowsOf(ReadStorePages(store, log)), latest);
+        EXPECT_EQ(RowsOf(ReadStorePages(store, ReadStoreLog(log))), latest);
     }
     const StoreLog read = ReadStoreLog(whole);
     EXPECT_FALSE(read.Damage());
@@ -512,7 +512,7 @@ TEST_F(StorePagesTest, ThePagesAreReadAsTheyAreLaidOutWhateverTheHeaderSays) {
         StoreAsTheGameDoes(spoilt.pageSize, spoilt.reserved);
         std::string store = Store();
         spoilt.spoil(store);
-        const StorePages found = ReadStorePages(store, "");
+        const StorePages found = ReadStorePages(store, {});
         EXPECT_EQ(RowsOf(found), GameEntries());
         EXPECT_EQ(Named(found), PlacesOf(GameEntries()));
     }
@@ -529,7 +529,7 @@ TEST_F(StorePagesTest, AnOlderCellIsKeptInDoubtWhileANewerRowIsNamed) {
     std::string store = Store();
     // The newer cell's record header, which says how long its columns are.
     store[store.find("preferencesCurMapID3") - 4] = '\x7f';
-    const Gathered::Remains kept = Kept(ReadStorePages(store, ""));
+    const Gathered::Remains kept = Kept(ReadStorePages(store, {}));
     EXPECT_EQ(kept.rows.at(mapId), "2");
     EXPECT_THAT(kept.older, testing::ElementsAre(mapId));
     EXPECT_THAT(kept.unreadable, testing::IsEmpty());
@@ -548,7 +548,7 @@ TEST_F(StorePagesTest, RowsWhoseChainsMeetAreDoubtful) {
     ASSERT_EQ(ReadBySqlite(store, "").at(kSave).size(), GameEntries().at(kSave).size())
         << "SQLite reads the save whole, and wrong";
 
-    const StorePages found = ReadStorePages(store, "");
+    const StorePages found = ReadStorePages(store, {});
     EXPECT_FALSE(RowsOf(found).contains(kSave));
     EXPECT_FALSE(RowsOf(found).contains(previous));
     EXPECT_THAT(Kept(found).older, testing::ElementsAre(kSave, previous));
@@ -562,13 +562,13 @@ TEST_F(StorePagesTest, TheKeyIndexNamesTheEntriesOfEveryLostLeaf) {
         << "the index needs pages of its own below its root";
     // Each row's own, as the index points at it.
     std::map<Place, std::set<int64_t>> rowids;
-    for (const StorePages::Row& row : ReadStorePages(store, "").rows) {
+    for (const StorePages::Row& row : ReadStorePages(store, {}).rows) {
         rowids[{row.section, row.key}] = {row.rowid};
     }
     for (const size_t leaf : PagesOfKind(store, kTableLeaf, kSmallPage)) {
         ZeroPage(store, leaf, kSmallPage);
     }
-    const StorePages found = ReadStorePages(store, "");
+    const StorePages found = ReadStorePages(store, {});
     EXPECT_THAT(found.rows, testing::IsEmpty());
     EXPECT_EQ(Named(found), PlacesOf(GameEntries()));
     EXPECT_EQ(found.named, rowids);
@@ -589,13 +589,13 @@ TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
     for (const size_t length : lengths) {
         SCOPED_TRACE(length);
         const std::string_view kept = std::string_view(store).substr(0, length);
-        const StorePages found = ReadStorePages(kept, "");
+        const StorePages found = ReadStorePages(kept, {});
         const Entries rows = RowsOf(found);
         for (const auto& [place, value] : rows) {
             EXPECT_EQ(value, entries.at(place));
         }
         EXPECT_THAT(Named(found), testing::IsSubsetOf(PlacesOf(entries)));
-        for (const auto& [place, value] : ReadImageBySqlite(StoreImage(kept, ""))) {
+        for (const auto& [place, value] : ReadImageBySqlite(StoreImage(kept, {}))) {
             EXPECT_TRUE(entries.contains(place) && entries.at(place) == value)
                 << place.second << ", as SQLite reads it from a page cut short";
         }
@@ -607,7 +607,7 @@ TEST_F(StorePagesTest, AStoreCutShortGivesTheRowsWhollyBeforeTheCut) {
             }
         }
     }
-    EXPECT_EQ(RowsOf(ReadStorePages(store, "")), entries);
+    EXPECT_EQ(RowsOf(ReadStorePages(store, {})), entries);
 }
 
 TEST_F(StorePagesTest, GarbageGivesNothingAndNoTrouble) {
@@ -626,7 +626,7 @@ TEST_F(StorePagesTest, GarbageGivesNothingAndNoTrouble) {
             static_cast<char>(std::array{kTableLeaf, kIndexLeaf, kIndexInterior}[at / kPage % 3]);
     }
     for (const std::string& store : {""s, garbage(100), garbage(3 * kPage + 5), pages}) {
-        const StorePages found = ReadStorePages(store, garbage(kFrame + 32));
+        const StorePages found = ReadStorePages(store, ReadStoreLog(garbage(kFrame + 32)));
         EXPECT_THAT(found.rows, testing::IsEmpty());
         EXPECT_THAT(Named(found), testing::IsEmpty());
     }
@@ -645,7 +645,7 @@ TEST_F(StorePagesTest, GarbageGivesNothingAndNoTrouble) {
                 (*spoilt)[random() % spoilt->size()] = static_cast<char>(random());
             }
         }
-        const StorePages found = ReadStorePages(bytes, logBytes);
+        const StorePages found = ReadStorePages(bytes, ReadStoreLog(logBytes));
         for (const StorePages::Row& row : found.rows) {
             EXPECT_TRUE(Named(found).contains({row.section, row.key}));
         }

@@ -225,7 +225,7 @@ Connection OpenImage(std::string& image) {
 // then those that its key index names, read from the table itself; and whatever the pages hold,
 // which SQLite cannot reach past a damaged page. Where the log is spoilt, the image holds the
 // spoilt frames' pages too, so that nothing SQLite reads is sure.
-Gathered::Remains ReadWhatRemains(std::string_view bytes, std::string_view log) {
+Gathered::Remains ReadWhatRemains(std::string_view bytes, const StoreLog& log) {
     Gathered gathered;
     std::string imageBytes = StoreImage(bytes, log);
     const Connection image = OpenImage(imageBytes);
@@ -402,7 +402,8 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     // SQLite reads no lock of the log's own, so it may be read as any file.
     const std::string log = TryReadFile(LogOf(file)).value_or("");
     salvage.copy = CopyAside(file, bytes, log).filename().string();
-    const Gathered::Remains remains = ReadWhatRemains(bytes, log);
+    const StoreLog logged = ReadStoreLog(log);
+    const Gathered::Remains remains = ReadWhatRemains(bytes, logged);
     salvage.isIncomplete = remains.isIncomplete;
     for (const Place& place : remains.unreadable) {
         salvage.lost.push_back(place.first + "/" + place.second);
@@ -413,8 +414,7 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     for (const Place& place : remains.older) {
         salvage.older.push_back(place.first + "/" + place.second);
     }
-    const fs::path fresh =
-        WriteFreshStore(file, remains.rows, salvage.HasLoss(), ReadStoreLog(log).mark);
+    const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), logged.mark);
     // It was opened never to write its log into the file, nor to remove it.
     damaged.reset();
     RenameOver(fresh, file);

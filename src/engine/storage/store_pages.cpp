@@ -678,9 +678,8 @@ private:
 
 }  // namespace
 
-StorePages ReadStorePages(std::string_view store, std::string_view log) {
-    const StoreLog logged = ReadStoreLog(log);
-    StoreView view(store, logged);
+StorePages ReadStorePages(std::string_view store, const StoreLog& log) {
+    StoreView view(store, log);
     const std::unordered_set<uint32_t> free = FreePages(view);
     Findings findings;
     for (const uint32_t number : view.Numbers()) {
@@ -695,9 +694,8 @@ StorePages ReadStorePages(std::string_view store, std::string_view log) {
     return pages;
 }
 
-std::string StoreImage(std::string_view store, std::string_view log) {
-    const StoreLog logged = ReadStoreLog(log);
-    const StoreView view(store, logged);
+std::string StoreImage(std::string_view store, const StoreLog& log) {
+    const StoreView view(store, log);
     const std::vector<uint32_t> numbers = view.Numbers();
     const uint32_t pageSize = view.PageSize();
     std::string image;

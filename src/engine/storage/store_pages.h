@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/store_log.h"
+
 namespace marrowfen {
 
 struct StorePages {
@@ -41,13 +43,14 @@ struct StorePages {
     bool isLogSpoilt = false;
 };
 
-// `store` is the file's bytes, `log` those of its write-ahead log (may be empty); the log's
-// committed pages stand in for the file's, and the pages are read at the size and usable size
-// that they bear, whatever the header says. Never fails: what cannot be made out is passed over.
-StorePages ReadStorePages(std::string_view store, std::string_view log);
+// `store` is the file's bytes, `log` what its write-ahead log holds, whose bytes must outlive the
+// call; the log's committed pages stand in for the file's, and the pages are read at the size and
+// usable size that they bear, whatever the header says. Never fails: what cannot be made out is
+// passed over.
+StorePages ReadStorePages(std::string_view store, const StoreLog& log);
 
 // The same pages, whole pages end to end under a header that says what they bear and what the
 // game's stores always hold, for SQLite to read as a store in the rollback journal's mode.
-std::string StoreImage(std::string_view store, std::string_view log);
+std::string StoreImage(std::string_view store, const StoreLog& log);
 
 }  // namespace marrowfen
