@@ -66,9 +66,9 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
     }
     // Before anything opens them.
-    for (const std::string& name : {std::string(kLockFileName), std::string(kFileName),
-                                    fmt::format("{}{}", kFileName, kLogSuffix)}) {
-        if (const std::optional<std::string> trouble = TroubleWith(path / name)) {
+    for (const std::filesystem::path& file :
+         {path / kLockFileName, path / kFileName, LogOf(path / kFileName)}) {
+        if (const std::optional<std::string> trouble = TroubleWith(file)) {
             Fail("the profile {} cannot be used ({})", folder, *trouble);
         }
     }
@@ -108,7 +108,7 @@ void Database::Open(const std::filesystem::path& file) {
     ClearUpAfterSalvage(file);
     // SQLite makes an empty log for a store in the log's mode as it opens it: a start that cannot
     // finish takes that away again, and leaves the profile as it found it.
-    const std::filesystem::path log = file.string() + std::string(kLogSuffix);
+    const std::filesystem::path log = LogOf(file);
     std::error_code error;
     const bool hadLog =
         std::filesystem::symlink_status(log, error).type() != std::filesystem::file_type::not_found;

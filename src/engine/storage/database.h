@@ -21,14 +21,17 @@ namespace marrowfen {
 class Database {
 public:
     static constexpr std::string_view kFileName = "marrowfen.db";
-    // SQLite names the store's write-ahead log after the store, with this after it.
-    static constexpr std::string_view kLogSuffix = "-wal";
     // The profile's lock, kept for good: a shared folder can lock only a file open for writing.
     static constexpr std::string_view kLockFileName = "marrowfen.lock";
     // Where the store keeps, with the entries, that the player is yet to be told of a loss.
     static constexpr std::string_view kNoticeSection = "notice";
     static constexpr std::string_view kLossKey = "loss";
     static constexpr std::string_view kUntold = "1";
+
+    // The store's write-ahead log, which SQLite names after the store.
+    static std::filesystem::path LogOf(const std::filesystem::path& store) {
+        return store.string() + "-wal";
+    }
 
     // What became of a damaged store, which opening replaced with a fresh one.
     struct Salvage {

@@ -38,8 +38,9 @@ std::string HeadOf(const fs::path& path, size_t count) {
     return bytes;
 }
 
-fs::path LogOf(const fs::path& file) {
-    return file.string() + std::string(Database::kLogSuffix);
+// The bytes of the store's log, none where there is no log.
+std::string LogBytesOf(const fs::path& file) {
+    return TryReadFile(Database::LogOf(file)).value_or("");
 }
 
 // Through SQLite's own handle: opening and closing the file some other way would end its lock.
@@ -107,7 +108,7 @@ fs::path CopyAside(const fs::path& file, std::string_view bytes, std::string_vie
     for (int number = 1;; ++number) {
         fs::path copy = file.parent_path() / fmt::format("{}.damaged-{}{}", file.stem().string(),
                                                          number, file.extension().string());
-        const fs::path copyLog = LogOf(copy);
+        const fs::path copyLog = Database::LogOf(copy);
         const bool isLogThere = !log.empty() && Holds(copyLog, log);
         if (IsTaken(copy)) {
             if (Holds(copy, bytes) && (log.empty() ? !IsTaken(copyLog) : isLogThere)) {
@@ -291,8 +292,9 @@ std::string OneLine(std::string verdict) {
 // SQLite would read it into the fresh store that has taken the damaged one's place.
 void RemoveDamagedLog(const fs::path& file) {
     std::error_code error;
-    if (!fs::remove(LogOf(file), error) && error) {
-        Fail("{} cannot be removed ({})", LogOf(file).filename().string(), error.message());
+    if (!fs::remove(Database::LogOf(file), error) && error) {
+        Fail("{} cannot be removed ({})", Database::LogOf(file).filename().string(),
+             error.message());
     }
     SyncFolder(file.parent_path());
 }
@@ -319,7 +321,7 @@ void ClearUpAfterSalvage(const fs::path& file) {
     if (!isFresh) {
         return;
     }
-    const std::optional<uint32_t> mark = ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).mark;
+    const std::optional<uint32_t> mark = ReadStoreLog(LogBytesOf(file)).mark;
     if (mark && *mark == BigEndianAt(header, store_header::kUserVersionAt)) {
         RemoveDamagedLog(file);
     }
@@ -330,7 +332,7 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     if (!store_header::HasMagic(header)) {
         // SQLite takes an empty file, or one of a byte or so, for a new store and removes its log
         // unread; the log may still hold the entries.
-        if (ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).HoldsCommits()) {
+        if (ReadStoreLog(LogBytesOf(file)).HoldsCommits()) {
             return header.empty() ? "it is empty, but its log holds commits"
                                   : "it has no store's header, but its log holds commits";
         }
@@ -389,7 +391,7 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& fi
         }
         // SQLite ignores a log whose header is spoilt, and stops at a spoilt frame, knowing
         // nothing of the commits after.
-        return ReadStoreLog(TryReadFile(LogOf(file)).value_or("")).Damage();
+        return ReadStoreLog(LogBytesOf(file)).Damage();
     } catch (const Failure& error) {
         return error.what();
     }
@@ -400,7 +402,7 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     const std::string bytes =
         damaged ? BytesOf(damaged.get()) : TryReadFile(file.string()).value_or("");
     // SQLite reads no lock of the log's own, so it may be read as any file.
-    const std::string log = TryReadFile(LogOf(file)).value_or("");
+    const std::string log = LogBytesOf(file);
     salvage.copy = CopyAside(file, bytes, log).filename().string();
     const StoreLog logged = ReadStoreLog(log);
     const Gathered::Remains remains = ReadWhatRemains(bytes, logged);
