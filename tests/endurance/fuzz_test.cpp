@@ -16,11 +16,13 @@
 #include "endurance/mutation.h"
 #include "engine/base/files.h"
 #include "engine/http/http_client.h"
+#include "engine/storage/big_endian.h"
 #include "engine/storage/database.h"
 #include "engine/storage/save_store.h"
 #include "services/network/ad_setting_requests.h"
 #include "services/network/network_manager.h"
 #include "support/file_size_limit.h"
+#include "support/log_header.h"
 
 namespace marrowfen {
 namespace {
@@ -151,9 +153,8 @@ protected:
     static constexpr size_t kFrame = kFrameHeader + kPage;
     static constexpr size_t kStoreHeaderBytes = 100;
     static constexpr std::string_view kStoreHeader{"SQLite format 3\0", 16};
-    // Where the log's header keeps its page size, and its checksum of the bytes before it.
+    // Where the log's header keeps its page size.
     static constexpr size_t kLogPageSizeAt = 8;
-    static constexpr size_t kLogChecksumAt = 24;
     // Where a frame's header says the store's size in pages once it is committed: 0 for no commit.
     static constexpr size_t kCommitSizeAt = 4;
 
@@ -381,9 +382,7 @@ protected:
             const uint32_t size = 512U << random.Range(0, 8);
             const uint32_t changed = size == kPage ? 65536 : size;
             PutBigEndian(log, kLogPageSizeAt, changed);
-            const std::pair<uint32_t, uint32_t> sum = LogHeaderChecksum(log);
-            PutBigEndian(log, kLogChecksumAt, sum.first);
-            PutBigEndian(log, kLogChecksumAt + 4, sum.second);
+            FitLogHeaderChecksum(log);
             return fmt::format("header says pages of {} bytes, with its checksum to match",
                                changed);
         }
@@ -393,34 +392,6 @@ protected:
             random.Range(0, 2) == 0 ? before ^ (1U << random.Range(0, 8)) : random.Range(0, 256);
         log[at] = static_cast<char>(after);
         return fmt::format("header's byte {} made {:#04x} from {:#04x}", at, after, before);
-    }
-
-    static uint32_t WordAt(std::string_view bytes, size_t at, bool isBigEndian) {
-        uint32_t word = 0;
-        for (size_t i = 0; i < 4; ++i) {
-            const auto byte = static_cast<uint8_t>(bytes[at + (isBigEndian ? i : 3 - i)]);
-            word = word << 8U | byte;
-        }
-        return word;
-    }
-
-    static void PutBigEndian(std::string& bytes, size_t at, uint32_t word) {
-        for (size_t i = 0; i < 4; ++i) {
-            bytes[at + i] = static_cast<char>(word >> (24 - 8 * i));
-        }
-    }
-
-    // The log's running checksum over its header's words, in pairs, in the byte order that the
-    // magic number's low bit chooses.
-    static std::pair<uint32_t, uint32_t> LogHeaderChecksum(std::string_view log) {
-        const bool isBigEndian = (static_cast<uint8_t>(log[3]) & 1U) != 0;
-        uint32_t first = 0;
-        uint32_t second = 0;
-        for (size_t at = 0; at < kLogChecksumAt; at += 8) {
-            first += WordAt(log, at, isBigEndian) + second;
-            second += WordAt(log, at + 4, isBigEndian) + first;
-        }
-        return {first, second};
     }
 
     // Where the damage wrote bytes of its own into the store or its log.

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/storage/big_endian.h"
 #include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/salvage.h"
@@ -453,9 +454,7 @@ TEST_F(DamagedStoreTest, ASalvageCutOffIsTakenUpByTheNextStart) {
     // Cut off after the fresh store took its place, before the damaged log was taken away: that
     // log is not read into the fresh store.
     std::filesystem::remove(File());
-    const uint32_t mark =
-        static_cast<unsigned char>(log[16]) << 24U | static_cast<unsigned char>(log[17]) << 16U |
-        static_cast<unsigned char>(log[18]) << 8U | static_cast<unsigned char>(log[19]);
+    const uint32_t mark = BigEndianAt(log, 16);
     Sql(
         fmt::format("PRAGMA user_version = {}; {}; INSERT INTO entries VALUES ('save', 'SaveData', "
                     "'fresh')",

@@ -15,6 +15,7 @@
 #include "engine/storage/salvage.h"
 #include "engine/storage/statement.h"
 #include "engine/storage/store_log.h"
+#include "support/log_header.h"
 #include "support/runtime_test.h"
 
 namespace marrowfen {
@@ -110,12 +111,6 @@ size_t FirstPage(const std::string& store, uint8_t kind) {
     const std::vector<size_t> pages = PagesOfKind(store, kind);
     EXPECT_THAT(pages, testing::Not(testing::IsEmpty())) << "no page of kind " << int{kind};
     return pages.empty() ? 0 : pages.front();
-}
-
-void PutNumber(std::string& bytes, size_t at, uint32_t number, size_t width = 4) {
-    for (size_t i = 0; i < width; ++i) {
-        bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
-    }
 }
 
 void ZeroPage(std::string& bytes, size_t at, size_t pageSize = kPage) {
@@ -359,7 +354,7 @@ TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
     // The index is lost too, so that only the save's own cell can still name it.
     const auto spoilSavesChain = [&](uint32_t next) {
         return [&, next](std::string& bytes) {
-            PutNumber(bytes, middleOfSave, next);
+            PutBigEndian(bytes, middleOfSave, next);
             ZeroPage(bytes, index);
         };
     };
@@ -372,9 +367,7 @@ TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {
     const std::vector<Case> cases{
         {"a table leaf that counts one cell fewer",
          [&](std::string& bytes) {
-             const auto count =
-                 static_cast<uint8_t>(bytes[leaf + 3]) << 8 | static_cast<uint8_t>(bytes[leaf + 4]);
-             PutNumber(bytes, leaf + 3, count - 1, 2);
+             PutBigEndian(bytes, leaf + 3, BigEndianAt(bytes, leaf + 3, 2) - 1, 2);
          },
          {}},
         {"a table leaf whose content start and pointer array are zeroed",
@@ -418,26 +411,6 @@ TEST_F(StorePagesTest, ALogWithASpoiltHeaderIsReadByItsFrames) {
     const std::string whole = Log();
     const Entries latest = ReadBySqlite(store, whole);
     ASSERT_EQ(latest.at({"preferences", "Late"}), "in the log");
-    // The log's checksum over its first 24 bytes, in the byte order that its magic number chose.
-    const auto fitChecksum = [](std::string& log) {
-        const bool isBigEndian = (log[3] & 1) != 0;
-        const auto word = [&](size_t at) {
-            uint32_t value = 0;
-            for (size_t i = 0; i < 4; ++i) {
-                const size_t byte = isBigEndian ? at + i : at + 3 - i;
-                value = value << 8 | static_cast<uint8_t>(log[byte]);
-            }
-            return value;
-        };
-        uint32_t first = 0;
-        uint32_t second = 0;
-        for (size_t at = 0; at < 24; at += 8) {
-            first += word(at) + second;
-            second += word(at + 4) + first;
-        }
-        PutNumber(log, 24, first);
-        PutNumber(log, 28, second);
-    };
     struct Case {
         const char* spoilt;
         std::function<void(std::string&)> spoil;
@@ -452,8 +425,8 @@ TEST_F(StorePagesTest, ALogWithASpoiltHeaderIsReadByItsFrames) {
         {"its checksum", [](std::string& log) { log[31] ^= 0x08; }},
         {"its page size, with a checksum made to fit",
          [&](std::string& log) {
-             PutNumber(log, 8, 8192);
-             fitChecksum(log);
+             PutBigEndian(log, 8, 8192);
+             FitLogHeaderChecksum(log);
          },
          true},
     };
@@ -486,7 +459,7 @@ TEST_F(StorePagesTest, ThePagesAreReadAsTheyAreLaidOutWhateverTheHeaderSays) {
         std::function<void(std::string&)> spoil;
     };
     const auto pageSize = [](uint32_t size) {
-        return [size](std::string& bytes) { PutNumber(bytes, 16, size, 2); };
+        return [size](std::string& bytes) { PutBigEndian(bytes, 16, size, 2); };
     };
     const auto reserved = [](char bytes) {
         return [bytes](std::string& store) { store[20] = bytes; };
@@ -501,8 +474,8 @@ TEST_F(StorePagesTest, ThePagesAreReadAsTheyAreLaidOutWhateverTheHeaderSays) {
         {"a page size of 4096, of 1 KiB pages", 1024, 32, pageSize(4096)},
         {"a freelist that begins on the table's interior page", kPage, 0,
          [](std::string& bytes) {
-             PutNumber(bytes, 32,
-                       static_cast<uint32_t>(FirstPage(bytes, kTableInterior) / kPage + 1));
+             PutBigEndian(bytes, 32,
+                          static_cast<uint32_t>(FirstPage(bytes, kTableInterior) / kPage + 1));
          }},
     };
     for (const Case& spoilt : cases) {
@@ -544,7 +517,7 @@ TEST_F(StorePagesTest, RowsWhoseChainsMeetAreDoubtful) {
     std::string store = Store();
     const size_t middleOfSave = store.find("MIDDLE") / kPage * kPage;
     const size_t intoPrevious = store.find(std::string(kPage - 8, 'p')) / kPage * kPage;
-    PutNumber(store, middleOfSave, static_cast<uint32_t>(intoPrevious / kPage + 1));
+    PutBigEndian(store, middleOfSave, static_cast<uint32_t>(intoPrevious / kPage + 1));
     ASSERT_EQ(ReadBySqlite(store, "").at(kSave).size(), GameEntries().at(kSave).size())
         << "SQLite reads the save whole, and wrong";
 

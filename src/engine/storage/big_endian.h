@@ -1,8 +1,10 @@
-// Numbers as the store's file and its log write them, high byte first, for the salvage's readers.
+// Numbers as the store's file and its log write them, high byte first, for the salvage's readers
+// and for the store image it hands SQLite.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace marrowfen {
@@ -18,6 +20,13 @@ inline uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t width = 4)
         number = number << 8U | static_cast<uint8_t>(bytes[at + i]);
     }
     return number;
+}
+
+// Writes the `width` bytes at `at`, which the bytes must hold.
+inline void PutBigEndian(std::string& bytes, size_t at, uint32_t number, size_t width = 4) {
+    for (size_t i = 0; i < width; ++i) {
+        bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
+    }
 }
 
 }  // namespace marrowfen

@@ -123,12 +123,6 @@ private:
     static uint64_t Least(uint64_t usable) { return (usable - 12) * 32 / 255 - 23; }
 };
 
-void PutBigEndian(std::string& bytes, size_t at, uint32_t number, size_t width = kNumberBytes) {
-    for (size_t i = 0; i < width; ++i) {
-        bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
-    }
-}
-
 bool IsTreePageKind(uint8_t kind) {
     return kind == kTableLeaf || kind == kTableInterior || kind == kIndexLeaf ||
            kind == kIndexInterior;
