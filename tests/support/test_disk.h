@@ -1,0 +1,67 @@
+// A disk under SQLite that a test can watch and break: while it lives it is SQLite's default file
+// layer, passing every call through to the one it replaced, so that whatever reads or writes the
+// store's files through SQLite meets it. It records each change it passes on, and fails the reads
+// of the files that a test names, as a failing disk does.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace marrowfen {
+
+class TestDisk {
+public:
+    // One change to a file, in the order SQLite made them.
+    struct Change {
+        enum class Kind { kWrite, kTruncate, kSync, kDelete };
+        Kind kind = Kind::kWrite;
+        // As SQLite named the file: a full path.
+        std::string path;
+        // Where a write starts, or the size a truncation leaves.
+        int64_t offset = 0;
+        std::string bytes;
+    };
+
+    TestDisk();
+    TestDisk(const TestDisk&) = delete;
+    TestDisk& operator=(const TestDisk&) = delete;
+    // Every connection opened on it must be closed by then.
+    ~TestDisk();
+
+    // Reads of a file for which this is true fail from now on, as with EIO; none once it is unset.
+    void FailReads(std::function<bool(const std::string& path)> isFailing) {
+        _isFailing = std::move(isFailing);
+    }
+    // How many reads failed so far.
+    int FailedReads() const { return _failedReads; }
+
+    // Every change passed on since the disk was made or the record last cleared.
+    const std::vector<Change>& Changes() const { return _changes; }
+    void ClearChanges() { _changes.clear(); }
+
+private:
+    struct File;
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
+                    int* outFlags);
+    static int Delete(sqlite3_vfs* vfs, const char* name, int syncFolder);
+    static int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset);
+    static int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset);
+    static int Truncate(sqlite3_file* file, sqlite3_int64 size);
+    static int Sync(sqlite3_file* file, int flags);
+    static int Close(sqlite3_file* file);
+    static TestDisk& Of(sqlite3_vfs* vfs) { return *static_cast<TestDisk*>(vfs->pAppData); }
+
+    sqlite3_vfs* _real;
+    sqlite3_vfs _vfs{};
+    sqlite3_io_methods _methods{};
+    std::function<bool(const std::string&)> _isFailing;
+    int _failedReads = 0;
+    std::vector<Change> _changes;
+};
+
+}  // namespace marrowfen
