@@ -15,6 +15,7 @@
 #include "services/analytics.h"
 #include "services/sdk/house_sdk.h"
 #include "services/sdk/sdk_start.h"
+#include "support/odd_files.h"
 #include "support/process.h"
 
 namespace marrowfen {
@@ -251,6 +252,39 @@ TEST_F(AdvertTest, AnalyticsGoToABoundedFileWithTheirKeysInOrder) {
     EXPECT_THAT(ReadFile(file), testing::EndsWith("\"number\":99}}\n"));
     EXPECT_LE(std::filesystem::file_size(file), HouseSdk::kEventFileBytes);
     EXPECT_LE(std::filesystem::file_size(file + ".1"), HouseSdk::kEventFileBytes);
+}
+
+// A pipe would hold the frame for good; the game plays on without the events instead.
+TEST_F(AdvertTest, AnalyticsPassOverAnythingButARegularFileWithOneWarning) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(profile.Path()) / HouseSdk::kEventFile;
+    const fs::path older = file.string() + ".1";
+    // Just under the bound, so that the next event makes it the older file.
+    const std::string full(HouseSdk::kEventFileBytes - 10, 'x');
+    const HangLimit limit(30);
+    for (const fs::path& place : {file, older}) {
+        for (const auto& [kind, make] : OddFiles()) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, place.filename().string()));
+            for (const fs::path& each : {file, older, fs::path(place.string() + ".pipe")}) {
+                fs::remove_all(each);
+            }
+            make(place);
+            if (place == older) {
+                std::ofstream(file) << full;
+            }
+            const fs::file_type type = fs::symlink_status(place).type();
+            // Warnings are once a run.
+            Restart();
+            const LogRecord log;
+            SendAnalytics("first", {});
+            SendAnalytics("second", {});
+            EXPECT_EQ(log.Count("analytics events are passed over"), 1);
+            EXPECT_EQ(fs::symlink_status(place).type(), type) << "left as it was";
+            if (place == older) {
+                EXPECT_EQ(ReadFile(file.string()), full);
+            }
+        }
+    }
 }
 
 }  // namespace

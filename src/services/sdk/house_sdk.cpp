@@ -1,8 +1,13 @@
 #include "services/sdk/house_sdk.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/content/template.h"
 #include "engine/platform/device.h"
@@ -15,6 +20,45 @@ namespace marrowfen {
 namespace {
 
 constexpr int kNoAdvertCode = 20001;
+// As a new file of the profile: readable by all, writable by its owner.
+constexpr mode_t kEventFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+
+// Fails for anything but a regular file, following links, or none: a pipe would hold the frame for
+// good, and a device is no log.
+void CheckRegularOrMissing(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            const std::string reason = SystemError();
+            Fail("{} cannot be used: {}", path, reason);
+        }
+    } else if (!S_ISREG(status.st_mode)) {
+        Fail("{} is not a regular file", path);
+    }
+}
+
+// Open at its end, and never waiting, even on a pipe that took the file's place meanwhile.
+OpenFile OpenForAppending(const std::string& path) {
+    CheckRegularOrMissing(path);
+    OpenFile file(open(path.c_str(),
+                       O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                       kEventFileMode));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0) {
+        const std::string reason = SystemError();
+        Fail("{} cannot be written: {}", path, reason);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Fail("{} is not a regular file", path);
+    }
+    return file;
+}
+
+uintmax_t SizeOf(const OpenFile& file) {
+    struct stat status {};
+    fstat(file.Descriptor(), &status);
+    return static_cast<uintmax_t>(status.st_size);
+}
 
 class HouseAdvert final : public RewardVideoAd {
 public:
@@ -85,15 +129,24 @@ void HouseSdk::LogEvent(std::string_view name, const std::string& json) {
         return;
     }
 
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size + line.size() > kEventFileBytes) {
-        std::filesystem::rename(path, path + ".1", error);
-        if (error) {
-            return;
+    try {
+        OpenFile file = OpenForAppending(path);
+        if (SizeOf(file) + line.size() > kEventFileBytes) {
+            const std::string older = path + ".1";
+            CheckRegularOrMissing(older);
+            if (std::rename(path.c_str(), older.c_str()) != 0) {
+                const std::string reason = SystemError();
+                Fail("{} cannot be written: {}", older, reason);
+            }
+            file = OpenForAppending(path);
+        }
+        WriteAll(file, line, path);
+    } catch (const Failure& error) {
+        // Once a run for each trouble, since every event would meet it again.
+        if (_passedOver.insert(error.what()).second) {
+            Log::Warning("analytics events are passed over: {}", error.what());
         }
     }
-    std::ofstream(path, std::ios::app) << line;
 }
 
 }  // namespace marrowfen

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "services/sdk/publisher_sdk.h"
 
@@ -13,7 +15,9 @@ enum class AdvertEnding { Manual, Reward, Skip, Error, None };
 
 class HouseSdk final : public PublisherSdk {
 public:
-    // One JSON object a line. At its limit it becomes the one older file, ending in ".1".
+    // One JSON object a line. At its limit it becomes the one older file, ending in ".1". Anything
+    // but a regular file in the place of either is passed over with a warning, and the game plays
+    // on.
     static constexpr std::string_view kEventFile = "analytics.jsonl";
     static constexpr uintmax_t kEventFileBytes = uintmax_t{256} << 10;
 
@@ -33,6 +37,8 @@ public:
 
 private:
     int _advertsLoaded = 0;
+    // Why events could not be kept, each warned of once.
+    std::set<std::string> _passedOver;
 };
 
 }  // namespace marrowfen
