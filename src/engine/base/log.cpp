@@ -1,8 +1,10 @@
 #include "engine/base/log.h"
 
+#include <spdlog/common.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -46,8 +48,21 @@ void SetConsoleLevel(Level level) {
 }
 
 void OpenFile(const std::string& path) {
-    auto sink =
-        std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kFileBytes, kOlderFiles);
+    TheOutputs().file.reset();
+    // A pipe in its place would hold the start for good, and a device is no log.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Warning("the log is not kept in {}: it is not a regular file", path);
+        return;
+    }
+    std::shared_ptr<spdlog::sinks::rotating_file_sink_st> sink;
+    try {
+        sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kFileBytes, kOlderFiles);
+    } catch (const spdlog::spdlog_ex& error) {
+        Warning("the log is not kept in {}: {}", path, error.what());
+        return;
+    }
     auto file = std::make_unique<spdlog::logger>("file", std::move(sink));
     file->set_pattern("%Y-%m-%d %T.%e [%l] %v");
     file->flush_on(spdlog::level::warn);

@@ -14,6 +14,8 @@ enum class Level { Debug, Info, Warning, Error };
 
 // Lines below this level stay off standard error. The file takes Info and above.
 void SetConsoleLevel(Level level);
+// Anything but a regular file in its place, or a file that cannot be opened, is passed over with a
+// warning, and the game goes on without a file.
 void OpenFile(const std::string& path);
 
 // Hears every line, whatever its level, until replaced; tests use it.
