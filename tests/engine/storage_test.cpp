@@ -198,6 +198,56 @@ protected:
         Restart();
     }
 
+    // Two commits in the log, each of an entry of its own.
+    void LogTwoCommits() {
+        StoreAsTheGameDoes();
+        Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+        Sql("INSERT INTO entries VALUES ('preferences', 'later', 'in the log too')", true);
+    }
+
+    // A byte of the first commit's frame, so that SQLite stops before the later commit.
+    void SpoilFirstFrame() const {
+        constexpr size_t kInFirstFrame = 32 + 24 + 100;
+        SpoilLogAt(kInFirstFrame);
+    }
+
+    void SpoilLogAt(size_t at) const {
+        std::string log = Bytes(File() + "-wal");
+        log[at] = static_cast<char>(log[at] ^ 1);
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    }
+
+    // Moves the store and the files SQLite keeps beside it to `folder`, as `store.db`, and leaves
+    // a relative link to it in the store's place.
+    void LinkStoreInto(const std::string& folder) const {
+        namespace fs = std::filesystem;
+        const fs::path named = fs::path(folder) / "store.db";
+        for (const std::string suffix : {"", "-wal", "-shm"}) {
+            if (fs::exists(File() + suffix)) {
+                fs::rename(File() + suffix, named.string() + suffix);
+            }
+        }
+        fs::create_symlink(fs::relative(named, profile.Path()), File());
+    }
+
+    // Every name in the folder with what it holds: a link's target, a file's size and digest.
+    static std::map<std::string, std::string> Contents(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> contents;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_symlink()) {
+                contents[name] = "a link to " + fs::read_symlink(entry.path()).string();
+            } else {
+                const std::string bytes =
+                    entry.is_regular_file() ? Bytes(entry.path().string()) : "";
+                contents[name] =
+                    fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes));
+            }
+        }
+        return contents;
+    }
+
     void ZeroPageAt(size_t offset) const {
         std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(static_cast<std::streamoff>(offset / kPage * kPage));
@@ -537,16 +587,6 @@ TEST_F(DamagedStoreTest, NoSpoiltByteOfAHeaderLosesAnEntry) {
 
 // Nor does it change the damaged file or its log: the next start meets the same damage.
 TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
-    const auto logTwoCommits = [&] {
-        StoreAsTheGameDoes();
-        Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
-        Sql("INSERT INTO entries VALUES ('preferences', 'later', 'in the log too')", true);
-    };
-    const auto spoilLog = [&](size_t at) {
-        std::string log = Bytes(File() + "-wal");
-        log[at] = static_cast<char>(log[at] ^ 1);
-        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
-    };
     struct Case {
         const char* damage;
         std::function<void()> make;
@@ -562,14 +602,14 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
          {}},
         {"a spoilt frame of the log before a later commit",
          [&] {
-             logTwoCommits();
-             spoilLog(32 + 24 + 100);
+             LogTwoCommits();
+             SpoilFirstFrame();
          },
          {"later"}},
         {"a spoilt header of the log",
          [&] {
-             logTwoCommits();
-             spoilLog(12);
+             LogTwoCommits();
+             SpoilLogAt(12);
          },
          {"late", "later"}},
     };
@@ -602,6 +642,67 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
         for (const std::string& key : damaged.late) {
             EXPECT_TRUE(Shared<Preferences>().GetString(key, "").starts_with("in the log")) << key;
         }
+        Restart();
+    }
+}
+
+// SQLite keeps the log of a store whose place is a link beside the file that the link names; the
+// game looks for it there too, and a fresh store takes the place of that file.
+TEST_F(DamagedStoreTest, AStoreThatIsALinkIsTheFileItNames) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* store;
+        std::function<void()> make;
+        bool isDamaged;
+    };
+    const std::vector<Case> cases{
+        {"whole, with two commits in its log", [&] { LogTwoCommits(); }, false},
+        {"with a spoilt frame of the log before a later commit",
+         [&] {
+             LogTwoCommits();
+             SpoilFirstFrame();
+         },
+         true},
+    };
+    for (const Case& linked : cases) {
+        SCOPED_TRACE(linked.store);
+        const TempDir elsewhere;
+        const std::string named = elsewhere.Path() + "/store.db";
+        fs::remove_all(profile.Path());
+        linked.make();
+        const std::string store = Bytes(File());
+        const std::string log = Bytes(File() + "-wal");
+        LinkStoreInto(elsewhere.Path());
+        const fs::path link = fs::read_symlink(File());
+
+        if (linked.isDamaged) {
+            const auto profileBefore = Contents(profile.Path());
+            const auto elsewhereBefore = Contents(elsewhere.Path());
+            const FileSizeLimit full(store.size() / 2);
+            EXPECT_THAT(kOpenAnother, kRefusal("cannot be written"));
+            EXPECT_EQ(Contents(profile.Path()), profileBefore);
+            EXPECT_EQ(Contents(elsewhere.Path()), elsewhereBefore);
+        }
+
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_EQ(salvage.has_value(), linked.isDamaged);
+        EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+        if (salvage) {
+            EXPECT_EQ(salvage->copy, "store.damaged-1.db");
+            EXPECT_EQ(Bytes(elsewhere.Path() + "/store.damaged-1.db"), store);
+            EXPECT_EQ(Bytes(elsewhere.Path() + "/store.damaged-1.db-wal"), log);
+        }
+        Restart();
+        EXPECT_EQ(fs::read_symlink(File()), link) << "the link stays";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(named)));
+        std::set<std::string> names;
+        for (const auto& [name, contents] : Contents(profile.Path())) {
+            names.insert(name);
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"marrowfen.db", "marrowfen.lock"}));
+        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+        EXPECT_FALSE(Shared<Database>().TakeSalvage());
         Restart();
     }
 }

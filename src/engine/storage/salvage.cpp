@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 using Place = std::pair<std::string, std::string>;
 
 constexpr const char* kHealthyColumns = "section:1 key:2 value:0 ";
-constexpr std::string_view kJournalSuffix = "-journal";
 
 // Its first bytes, as many as there are up to `count`.
 std::string HeadOf(const fs::path& path, size_t count) {
@@ -39,8 +38,8 @@ std::string HeadOf(const fs::path& path, size_t count) {
 }
 
 // The bytes of the store's log, none where there is no log.
-std::string LogBytesOf(const fs::path& file) {
-    return TryReadFile(Database::LogOf(file)).value_or("");
+std::string LogBytesOf(const StoreFiles& files) {
+    return TryReadFile(files.log).value_or("");
 }
 
 // Through SQLite's own handle: opening and closing the file some other way would end its lock.
@@ -108,7 +107,7 @@ fs::path CopyAside(const fs::path& file, std::string_view bytes, std::string_vie
     for (int number = 1;; ++number) {
         fs::path copy = file.parent_path() / fmt::format("{}.damaged-{}{}", file.stem().string(),
                                                          number, file.extension().string());
-        const fs::path copyLog = Database::LogOf(copy);
+        const fs::path copyLog = StoreFiles::Named(copy).log;
         const bool isLogThere = !log.empty() && Holds(copyLog, log);
         if (IsTaken(copy)) {
             if (Holds(copy, bytes) && (log.empty() ? !IsTaken(copyLog) : isLogThere)) {
@@ -269,7 +268,7 @@ fs::path WriteFreshStore(const fs::path& file, const std::map<Place, std::string
     } catch (const Failure&) {
         std::error_code ignored;
         fs::remove(path, ignored);
-        fs::remove(path.string() + std::string(kJournalSuffix), ignored);
+        fs::remove(StoreFiles::Named(path).journal, ignored);
         throw;
     }
     return path;
@@ -290,56 +289,54 @@ std::string OneLine(std::string verdict) {
 }
 
 // SQLite would read it into the fresh store that has taken the damaged one's place.
-void RemoveDamagedLog(const fs::path& file) {
+void RemoveDamagedLog(const StoreFiles& files) {
     std::error_code error;
-    if (!fs::remove(Database::LogOf(file), error) && error) {
-        Fail("{} cannot be removed ({})", Database::LogOf(file).filename().string(),
-             error.message());
+    if (!fs::remove(files.log, error) && error) {
+        Fail("{} cannot be removed ({})", files.log.filename().string(), error.message());
     }
-    SyncFolder(file.parent_path());
+    SyncFolder(files.Folder());
 }
 
 }  // namespace
 
-void ClearUpAfterSalvage(const fs::path& file) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
-        std::string name = entry.path().filename().string();
-        if (name.ends_with(kJournalSuffix)) {
-            name.resize(name.size() - kJournalSuffix.size());
-        }
-        if (IsHiddenFileOf(name, file)) {
-            fs::remove(entry.path(), error);
-        }
-    }
+void ClearUpAfterSalvage(const StoreFiles& files) {
     // A fresh store is in the rollback journal's mode until it is first opened, and bears the mark
-    // of the damaged store's log, which SQLite would otherwise read into it.
-    const std::string header = HeadOf(file, store_header::kBytes);
+    // of the damaged store's log, which SQLite would otherwise read into it. Read before anything
+    // is removed, so that a read that fails leaves the folder as it was.
+    const std::string header = HeadOf(files.store, store_header::kBytes);
     const bool isFresh = header.size() == store_header::kBytes &&
                          header[store_header::kFormatAt] == store_header::kRollbackFormat &&
                          header[store_header::kFormatAt + 1] == store_header::kRollbackFormat;
-    if (!isFresh) {
-        return;
+    const bool isLogLeftOver = isFresh && ReadStoreLog(LogBytesOf(files)).mark ==
+                                              BigEndianAt(header, store_header::kUserVersionAt);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files.Folder(), error)) {
+        std::string name = entry.path().filename().string();
+        if (name.ends_with(StoreFiles::kJournalSuffix)) {
+            name.resize(name.size() - StoreFiles::kJournalSuffix.size());
+        }
+        if (IsHiddenFileOf(name, files.store)) {
+            fs::remove(entry.path(), error);
+        }
     }
-    const std::optional<uint32_t> mark = ReadStoreLog(LogBytesOf(file)).mark;
-    if (mark && *mark == BigEndianAt(header, store_header::kUserVersionAt)) {
-        RemoveDamagedLog(file);
+    if (isLogLeftOver) {
+        RemoveDamagedLog(files);
     }
 }
 
-std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
-    const std::string header = HeadOf(file, store_header::kBytes);
+std::optional<std::string> DamageBeforeOpening(const StoreFiles& files) {
+    const std::string header = HeadOf(files.store, store_header::kBytes);
     if (!store_header::HasMagic(header)) {
         // SQLite takes an empty file, or one of a byte or so, for a new store and removes its log
         // unread; the log may still hold the entries.
-        if (ReadStoreLog(LogBytesOf(file)).HoldsCommits()) {
+        if (ReadStoreLog(LogBytesOf(files)).HoldsCommits()) {
             return header.empty() ? "it is empty, but its log holds commits"
                                   : "it has no store's header, but its log holds commits";
         }
         if (header.empty()) {
             return std::nullopt;
         }
-        throw NoStore(fmt::format("{} has no store's header", file.filename().string()));
+        throw NoStore(fmt::format("{} has no store's header", files.store.filename().string()));
     }
     if (!header.starts_with(store_header::kMagic)) {
         return "its header is spoilt";
@@ -350,7 +347,7 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     // SQLite reads the missing end of a page as zeros.
     std::error_code error;
     const std::optional<uint32_t> pageSize = store_header::StatedPageSize(header);
-    if (const uintmax_t size = fs::file_size(file, error);
+    if (const uintmax_t size = fs::file_size(files.store, error);
         !error && pageSize && size % *pageSize != 0) {
         return fmt::format("it is cut short within a page, at {} bytes", size);
     }
@@ -365,7 +362,7 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     return std::nullopt;
 }
 
-std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& file) {
+std::optional<std::string> BeginAndCheck(sqlite3* connection, const StoreFiles& files) {
     try {
         Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
     } catch (const Failure& error) {
@@ -391,19 +388,19 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& fi
         }
         // SQLite ignores a log whose header is spoilt, and stops at a spoilt frame, knowing
         // nothing of the commits after.
-        return ReadStoreLog(LogBytesOf(file)).Damage();
+        return ReadStoreLog(LogBytesOf(files)).Damage();
     } catch (const Failure& error) {
         return error.what();
     }
 }
 
-Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::string damage) {
+Database::Salvage SalvageStore(Connection& damaged, const StoreFiles& files, std::string damage) {
     Database::Salvage salvage{.damage = std::move(damage)};
     const std::string bytes =
-        damaged ? BytesOf(damaged.get()) : TryReadFile(file.string()).value_or("");
+        damaged ? BytesOf(damaged.get()) : TryReadFile(files.store.string()).value_or("");
     // SQLite reads no lock of the log's own, so it may be read as any file.
-    const std::string log = LogBytesOf(file);
-    salvage.copy = CopyAside(file, bytes, log).filename().string();
+    const std::string log = LogBytesOf(files);
+    salvage.copy = CopyAside(files.store, bytes, log).filename().string();
     const StoreLog logged = ReadStoreLog(log);
     const Gathered::Remains remains = ReadWhatRemains(bytes, logged);
     salvage.isIncomplete = remains.isIncomplete;
@@ -416,12 +413,14 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     for (const Place& place : remains.older) {
         salvage.older.push_back(place.first + "/" + place.second);
     }
-    const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), logged.mark);
+    const fs::path fresh =
+        WriteFreshStore(files.store, remains.rows, salvage.HasLoss(), logged.mark);
     // It was opened never to write its log into the file, nor to remove it.
     damaged.reset();
-    RenameOver(fresh, file);
+    // Over the file that a link names, so that the link stays.
+    RenameOver(fresh, files.store);
     // Until it is gone, the fresh store's mark tells the next start to take it away.
-    RemoveDamagedLog(file);
+    RemoveDamagedLog(files);
     return salvage;
 }
 
