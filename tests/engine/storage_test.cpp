@@ -151,8 +151,8 @@ TEST_F(StorageTest, AnythingButARegularFileInPlaceOfAFileOfTheProfileIsRefusedAn
         return names;
     };
     const HangLimit limit(30);
-    for (const std::string_view name :
-         {Database::kLockFileName, Database::kFileName, std::string_view("marrowfen.db-wal")}) {
+    for (const std::string_view name : {Database::kLockFileName, Database::kFileName,
+                                        "marrowfen.db-wal"sv, "marrowfen.db-journal"sv}) {
         for (const auto& [kind, make] : kinds) {
             SCOPED_TRACE(fmt::format("{} as {}", kind, name));
             fs::remove_all(folder);

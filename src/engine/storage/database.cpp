@@ -75,7 +75,8 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     const std::pair<std::filesystem::path, std::string> checked[] = {
         {path / kLockFileName, std::string(kLockFileName)},
         {files.store, std::string(kFileName)},
-        {files.log, files.log.filename().string()}};
+        {files.log, files.log.filename().string()},
+        {files.journal, files.journal.filename().string()}};
     for (const auto& [file, name] : checked) {
         if (const std::optional<std::string> trouble = TroubleWith(file, name)) {
             Fail("the profile {} cannot be used ({})", folder, *trouble);
