@@ -20,6 +20,7 @@
 #include "engine/storage/save_store.h"
 #include "support/file_size_limit.h"
 #include "support/runtime_test.h"
+#include "support/test_disk.h"
 
 namespace marrowfen {
 namespace {
@@ -704,6 +705,175 @@ TEST_F(DamagedStoreTest, AStoreThatIsALinkIsTheFileItNames) {
         EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
         EXPECT_FALSE(Shared<Database>().TakeSalvage());
         Restart();
+    }
+}
+
+// A read that fails, as on a failing disk, is neither an empty or shorter file nor damage: the
+// start is refused in one line naming the file and changes nothing, on a plain store as on one
+// whose place is a link, and the next start on a sound disk goes on from the latest commit. Each
+// read of the file fails in turn, alone or with all after it up to the first write, which a
+// salvage makes only once it has read all it needs.
+TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* failing;
+        // Of the store's file as SQLite names it.
+        std::function<std::string(const std::string& store)> file;
+        bool isDamaged;
+    };
+    const auto store = [](const std::string& named) { return named; };
+    const auto log = [](const std::string& named) { return named + "-wal"; };
+    const auto copy = [](const std::string& named) {
+        return fs::path(named).replace_extension().string() + ".damaged-1.db";
+    };
+    const std::vector<Case> cases{
+        {"the store's, of a whole store", store, false},
+        {"its log's, of a whole store", log, false},
+        {"the store's, of a damaged store", store, true},
+        {"its log's, of a damaged store", log, true},
+        {"those of a copy that an earlier start made, as it is checked", copy, true},
+    };
+    // What a start gave on a disk where the reads of `file` after the first `readsFirst` fail.
+    struct Start {
+        std::optional<std::string> refusal;
+        int failedReads = 0;
+        std::optional<Database::Salvage> salvage;
+        std::optional<std::string> save;
+        std::optional<std::string> later;
+    };
+    const auto start = [](const std::string& file, int readsFirst, bool isOnce) {
+        Start made;
+        TestDisk disk;
+        int reads = 0;
+        disk.FailReads([&](const std::string& path) {
+            if (path != file || !disk.Changes().empty()) {
+                return false;
+            }
+            ++reads;
+            return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
+        });
+        try {
+            Database opened;
+            made.failedReads = disk.FailedReads();
+            disk.FailReads(nullptr);
+            made.salvage = opened.TakeSalvage();
+            made.save = opened.Get("save", "SaveData");
+            made.later = opened.Get("preferences", "later");
+        } catch (const Failure& error) {
+            made.refusal = error.what();
+            made.failedReads = disk.FailedReads();
+        }
+        return made;
+    };
+    constexpr int kMostReads = 100;
+    for (const auto& [isLinked, isOnce] : {std::pair(false, false), std::pair(false, true),
+                                           std::pair(true, false), std::pair(true, true)}) {
+        for (const Case& failing : cases) {
+            SCOPED_TRACE(fmt::format("reads of {}{}{}", failing.failing,
+                                     isLinked ? ", through a link" : "", isOnce ? ", once" : ""));
+            const TempDir elsewhere;
+            fs::remove_all(profile.Path());
+            LogTwoCommits();
+            if (failing.isDamaged) {
+                SpoilFirstFrame();
+            }
+            if (isLinked) {
+                LinkStoreInto(elsewhere.Path());
+            }
+            const std::string named = fs::canonical(File()).string();
+            const std::string storeBytes = Bytes(named);
+            const std::string logBytes = Bytes(log(named));
+            const std::string file = failing.file(named);
+            if (file != store(named) && file != log(named)) {
+                fs::copy_file(named, file);
+                fs::copy_file(log(named), log(file));
+            }
+            // Left by a salvage that was cut off, and cleared up only by a start that reads.
+            const fs::path hidden = fs::path(named).parent_path() /
+                                    fmt::format(".{}.Ab12Cd", fs::path(named).filename().string());
+            std::ofstream(hidden) << "a fresh store, half written";
+            const auto profileBefore = Contents(profile.Path());
+            const auto elsewhereBefore = Contents(elsewhere.Path());
+            // SQLite does not say which file it could not read, which a second read may tell.
+            const auto naming = [&](const std::string& path) {
+                return testing::StartsWith(
+                    fmt::format("the profile {} cannot be read ({}: ", profile.Path(),
+                                fs::path(path).filename().string()));
+            };
+            const auto refusal = testing::AnyOf(naming(file), naming(isOnce ? named : file));
+            Start made;
+            for (int readsFirst = 0;; ++readsFirst) {
+                SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
+                ASSERT_LT(readsFirst, kMostReads);
+                made = start(file, readsFirst, isOnce);
+                EXPECT_EQ(made.failedReads > 0, made.refusal.has_value()) << "a read failed untold";
+                if (!made.refusal || HasFailure()) {
+                    break;
+                }
+                EXPECT_THAT(*made.refusal, refusal);
+                EXPECT_EQ(Contents(profile.Path()), profileBefore);
+                EXPECT_EQ(Contents(elsewhere.Path()), elsewhereBefore);
+            }
+
+            // Once no read fails, the start goes on as on a sound disk.
+            ASSERT_EQ(made.salvage.has_value(), failing.isDamaged);
+            if (made.salvage) {
+                EXPECT_EQ(made.salvage->copy, fs::path(copy(named)).filename().string());
+                EXPECT_EQ(Bytes(copy(named)), storeBytes);
+                EXPECT_EQ(Bytes(log(copy(named))), logBytes);
+            }
+            EXPECT_EQ(made.save, kSave);
+            EXPECT_EQ(made.later, "in the log too");
+            EXPECT_FALSE(fs::exists(hidden));
+            Restart();
+        }
+    }
+}
+
+// Once the fresh store has taken the damaged one's place, nothing is left to keep as it was: a read
+// of it that fails still refuses the start naming it, the copy is aside, and the next start on a
+// sound disk goes on from the fresh store.
+TEST_F(DamagedStoreTest, AReadThatFailsOnceTheFreshStoreIsInPlaceLosesNothing) {
+    constexpr int kMostReads = 100;
+    for (int readsFirst = 0;; ++readsFirst) {
+        SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
+        ASSERT_LT(readsFirst, kMostReads);
+        std::filesystem::remove_all(profile.Path());
+        LogTwoCommits();
+        SpoilFirstFrame();
+        const std::string store = Bytes(File());
+        const std::string named = std::filesystem::canonical(File()).string();
+        int failedReads = 0;
+        {
+            TestDisk disk;
+            int reads = 0;
+            disk.FailReads([&](const std::string& path) {
+                return path == named && !disk.Changes().empty() && ++reads > readsFirst;
+            });
+            // Once, since the start changes what the next one meets.
+            std::string refusal;
+            try {
+                kOpenAnother();
+            } catch (const Failure& error) {
+                refusal = error.what();
+            }
+            failedReads = disk.FailedReads();
+            if (failedReads == 0) {
+                break;
+            }
+            EXPECT_THAT(refusal,
+                        testing::StartsWith(fmt::format(
+                            "the profile {} cannot be read (marrowfen.db: ", profile.Path())));
+        }
+        EXPECT_EQ(Bytes(File("marrowfen.damaged-1.db")), store);
+        Restart();
+        EXPECT_FALSE(Shared<Database>().TakeSalvage());
+        EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+        Restart();
+        if (HasFailure()) {
+            break;
+        }
     }
 }
 

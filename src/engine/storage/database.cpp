@@ -87,11 +87,18 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
         Open(files);
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
+    } catch (const Unreadable& error) {
+        Fail("the profile {} cannot be read ({})", folder, error.what());
     } catch (const NoStore& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(SQLITE_NOTADB), error.what());
     } catch (const Failure& error) {
-        Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
-             error.what());
+        const int code = sqlite3_errcode(_connection.get());
+        // SQLite names no file: past the checks, which name theirs, it reads only the store.
+        if (IsReadFailure(code)) {
+            Fail("the profile {} cannot be read ({}: {})", folder, files.store.filename().string(),
+                 error.what());
+        }
+        Fail("the profile {} {} ({})", folder, TroubleOf(code), error.what());
     } catch (const std::exception& error) {
         // A library's own failure, out of memory on a huge file say, is told in the game's words.
         Fail("the profile {} cannot be opened ({})", folder, error.what());
@@ -115,7 +122,7 @@ void Database::Lock(const std::filesystem::path& folder) {
 }
 
 void Database::Open(const StoreFiles& files) {
-    ClearUpAfterSalvage(files);
+    RemoveLeftOverLog(files);
     // SQLite makes an empty log for a store in the log's mode as it opens it: a start that cannot
     // finish takes that away again, and leaves the profile as it found it.
     const std::filesystem::path& log = files.log;
@@ -152,6 +159,7 @@ void Database::Open(const StoreFiles& files) {
         "BEGIN EXCLUSIVE;");
     Execute(kCreateEntries);
     Execute("COMMIT");
+    RemoveLeftOverFiles(files);
 }
 
 void Database::Connect(const std::filesystem::path& file) {

@@ -21,9 +21,12 @@ inline constexpr const char* kCreateEntries =
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-// Before the store is opened: takes away what a salvage that was cut off left behind, its hidden
-// files and the damaged file's log beside the fresh store that replaced it.
-void ClearUpAfterSalvage(const StoreFiles& files);
+// Before the store is opened: takes away the damaged file's log that a salvage cut off left beside
+// the fresh store that replaced the file, which SQLite would read into it.
+void RemoveLeftOverLog(const StoreFiles& files);
+// Once the store is open, since a start that cannot read its files must leave the folder as it
+// was: takes away the hidden files of a salvage that was cut off.
+void RemoveLeftOverFiles(const StoreFiles& files);
 
 // A file in the store's place that is no store at all, and whose log holds no commit: it is left as
 // it is, for SQLite would take it for a new store, or refuse it.
