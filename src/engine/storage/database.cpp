@@ -92,13 +92,14 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     } catch (const NoStore& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(SQLITE_NOTADB), error.what());
     } catch (const Failure& error) {
-        const int code = sqlite3_errcode(_connection.get());
         // SQLite names no file: past the checks, which name theirs, it reads only the store.
-        if (IsReadFailure(code)) {
+        if (const int code = sqlite3_extended_errcode(_connection.get());
+            code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ) {
             Fail("the profile {} cannot be read ({}: {})", folder, files.store.filename().string(),
                  error.what());
         }
-        Fail("the profile {} {} ({})", folder, TroubleOf(code), error.what());
+        Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
+             error.what());
     } catch (const std::exception& error) {
         // A library's own failure, out of memory on a huge file say, is told in the game's words.
         Fail("the profile {} cannot be opened ({})", folder, error.what());
