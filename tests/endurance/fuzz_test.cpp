@@ -23,6 +23,7 @@
 #include "services/network/network_manager.h"
 #include "support/file_size_limit.h"
 #include "support/log_header.h"
+#include "support/test_disk.h"
 
 namespace marrowfen {
 namespace {
@@ -575,12 +576,58 @@ protected:
         return hasNoHeader && !damaged.logHoldsCommits;
     }
 
+    // A start on a disk that fails the reads of the store or of its log, from some read on or at
+    // one read alone, up to the start's first write, which a salvage makes only once it has read
+    // all it needs. A start in which a read failed is refused in one line and leaves everything as
+    // it was, for the next start to meet as it would have; one that no failing read reached is a
+    // start like any other, and the store is laid out again.
+    void StartOnFailingDisk(const Store& store) {
+        constexpr int kMostReadsFirst = 64;
+        const std::string named =
+            (std::filesystem::canonical(profile.Path()) / Database::kFileName).string();
+        const std::string file = random.Range(0, 2) == 0 ? named : named + "-wal";
+        const int readsFirst = random.Range(0, kMostReadsFirst);
+        const bool isOnce = random.Range(0, 2) == 0;
+        SCOPED_TRACE(fmt::format("the reads of {} failing after {}{}", file, readsFirst,
+                                 isOnce ? ", once" : ""));
+        ++startsOnFailingDisk;
+        std::optional<std::string> refusal;
+        int failedReads = 0;
+        {
+            TestDisk disk;
+            int reads = 0;
+            disk.FailReads([&](const std::string& path) {
+                if (path != file || !disk.Changes().empty()) {
+                    return false;
+                }
+                ++reads;
+                return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
+            });
+            refusal = StartOn();
+            failedReads = disk.FailedReads();
+            disk.FailReads(nullptr);
+            Kill();
+        }
+        if (failedReads == 0) {
+            PutInProfile(store);
+            return;
+        }
+        ASSERT_TRUE(refusal) << "a read failed untold";
+        EXPECT_THAT(*refusal, testing::HasSubstr(" cannot be read ("));
+        ExpectLeftAlone(store, "a start refused with \"" + *refusal + "\"");
+        ++refusedOnFailingReads;
+    }
+
     // Refused and left alone, when it is no store at all; or opened, with a whole copy of it aside
     // when it was damaged, and every entry checked. At times first on a disk that is all but full,
-    // where a salvage cannot finish and must leave everything as it was.
+    // where a salvage cannot finish and must leave everything as it was, or on one that fails
+    // reads.
     void Open(const Store& pristine, const Store& store, const Entries& before,
               const Damaged& damaged) {
         PutInProfile(store);
+        if (random.Range(0, kFailingDiskEvery) == 0) {
+            StartOnFailingDisk(store);
+        }
         std::optional<std::string> refusal;
         std::optional<std::string> refusalWhenFull;
         const bool isFull = store.bytes.size() >= 2 * kPage && random.Range(0, 6) == 0;
@@ -639,6 +686,10 @@ protected:
     int salvaged = 0;
     int lost = 0;
     int changedInPlace = 0;
+    // On a disk that fails reads, one round in so many.
+    static constexpr int kFailingDiskEvery = 3;
+    int startsOnFailingDisk = 0;
+    int refusedOnFailingReads = 0;
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
@@ -665,6 +716,10 @@ TEST_F(StorePagesPlayTest, Stores) {
         "result: {} stores damaged: {} copied aside and salvaged, {} refused, {} failed first on a "
         "full disk; {} entries lost and told, {} changed in place\n",
         rounds, salvaged, refused, failedWhenFull, lost, changedInPlace);
+    fmt::print(
+        "result: {} starts first on a disk that failed reads: {} refused, the rest reaching no "
+        "failing read\n",
+        startsOnFailingDisk, refusedOnFailingReads);
 }
 
 class WildServerPlayTest : public EnduranceTest {

@@ -20,6 +20,7 @@
 #include "engine/storage/save_store.h"
 #include "support/file_size_limit.h"
 #include "support/runtime_test.h"
+#include "support/test_disk.h"
 
 namespace marrowfen {
 namespace {
@@ -151,8 +152,8 @@ TEST_F(StorageTest, AnythingButARegularFileInPlaceOfAFileOfTheProfileIsRefusedAn
         return names;
     };
     const HangLimit limit(30);
-    for (const std::string_view name :
-         {Database::kLockFileName, Database::kFileName, std::string_view("marrowfen.db-wal")}) {
+    for (const std::string_view name : {Database::kLockFileName, Database::kFileName,
+                                        "marrowfen.db-wal"sv, "marrowfen.db-journal"sv}) {
         for (const auto& [kind, make] : kinds) {
             SCOPED_TRACE(fmt::format("{} as {}", kind, name));
             fs::remove_all(folder);
@@ -196,6 +197,56 @@ protected:
         Shared<SaveStore>().Write("SaveData.previous", "previous");
         Shared<Preferences>().SetInt("CurMapID", 2);
         Restart();
+    }
+
+    // Two commits in the log, each of an entry of its own.
+    void LogTwoCommits() {
+        StoreAsTheGameDoes();
+        Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
+        Sql("INSERT INTO entries VALUES ('preferences', 'later', 'in the log too')", true);
+    }
+
+    // A byte of the first commit's frame, so that SQLite stops before the later commit.
+    void SpoilFirstFrame() const {
+        constexpr size_t kInFirstFrame = 32 + 24 + 100;
+        SpoilLogAt(kInFirstFrame);
+    }
+
+    void SpoilLogAt(size_t at) const {
+        std::string log = Bytes(File() + "-wal");
+        log[at] = static_cast<char>(log[at] ^ 1);
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    }
+
+    // Moves the store and the files SQLite keeps beside it to `folder`, as `store.db`, and leaves
+    // a relative link to it in the store's place.
+    void LinkStoreInto(const std::string& folder) const {
+        namespace fs = std::filesystem;
+        const fs::path named = fs::path(folder) / "store.db";
+        for (const std::string suffix : {"", "-wal", "-shm"}) {
+            if (fs::exists(File() + suffix)) {
+                fs::rename(File() + suffix, named.string() + suffix);
+            }
+        }
+        fs::create_symlink(fs::relative(named, profile.Path()), File());
+    }
+
+    // Every name in the folder with what it holds: a link's target, a file's size and digest.
+    static std::map<std::string, std::string> Contents(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> contents;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_symlink()) {
+                contents[name] = "a link to " + fs::read_symlink(entry.path()).string();
+            } else {
+                const std::string bytes =
+                    entry.is_regular_file() ? Bytes(entry.path().string()) : "";
+                contents[name] =
+                    fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>()(bytes));
+            }
+        }
+        return contents;
     }
 
     void ZeroPageAt(size_t offset) const {
@@ -537,16 +588,6 @@ TEST_F(DamagedStoreTest, NoSpoiltByteOfAHeaderLosesAnEntry) {
 
 // Nor does it change the damaged file or its log: the next start meets the same damage.
 TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
-    const auto logTwoCommits = [&] {
-        StoreAsTheGameDoes();
-        Sql("INSERT INTO entries VALUES ('preferences', 'late', 'in the log')", true);
-        Sql("INSERT INTO entries VALUES ('preferences', 'later', 'in the log too')", true);
-    };
-    const auto spoilLog = [&](size_t at) {
-        std::string log = Bytes(File() + "-wal");
-        log[at] = static_cast<char>(log[at] ^ 1);
-        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
-    };
     struct Case {
         const char* damage;
         std::function<void()> make;
@@ -562,14 +603,14 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
          {}},
         {"a spoilt frame of the log before a later commit",
          [&] {
-             logTwoCommits();
-             spoilLog(32 + 24 + 100);
+             LogTwoCommits();
+             SpoilFirstFrame();
          },
          {"later"}},
         {"a spoilt header of the log",
          [&] {
-             logTwoCommits();
-             spoilLog(12);
+             LogTwoCommits();
+             SpoilLogAt(12);
          },
          {"late", "later"}},
     };
@@ -603,6 +644,236 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
             EXPECT_TRUE(Shared<Preferences>().GetString(key, "").starts_with("in the log")) << key;
         }
         Restart();
+    }
+}
+
+// SQLite keeps the log of a store whose place is a link beside the file that the link names; the
+// game looks for it there too, and a fresh store takes the place of that file.
+TEST_F(DamagedStoreTest, AStoreThatIsALinkIsTheFileItNames) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* store;
+        std::function<void()> make;
+        bool isDamaged;
+    };
+    const std::vector<Case> cases{
+        {"whole, with two commits in its log", [&] { LogTwoCommits(); }, false},
+        {"with a spoilt frame of the log before a later commit",
+         [&] {
+             LogTwoCommits();
+             SpoilFirstFrame();
+         },
+         true},
+    };
+    for (const Case& linked : cases) {
+        SCOPED_TRACE(linked.store);
+        const TempDir elsewhere;
+        const std::string named = elsewhere.Path() + "/store.db";
+        fs::remove_all(profile.Path());
+        linked.make();
+        const std::string store = Bytes(File());
+        const std::string log = Bytes(File() + "-wal");
+        LinkStoreInto(elsewhere.Path());
+        const fs::path link = fs::read_symlink(File());
+
+        if (linked.isDamaged) {
+            const auto profileBefore = Contents(profile.Path());
+            const auto elsewhereBefore = Contents(elsewhere.Path());
+            const FileSizeLimit full(store.size() / 2);
+            EXPECT_THAT(kOpenAnother, kRefusal("cannot be written"));
+            EXPECT_EQ(Contents(profile.Path()), profileBefore);
+            EXPECT_EQ(Contents(elsewhere.Path()), elsewhereBefore);
+        }
+
+        const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage();
+        ASSERT_EQ(salvage.has_value(), linked.isDamaged);
+        EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+        if (salvage) {
+            EXPECT_EQ(salvage->copy, "store.damaged-1.db");
+            EXPECT_EQ(Bytes(elsewhere.Path() + "/store.damaged-1.db"), store);
+            EXPECT_EQ(Bytes(elsewhere.Path() + "/store.damaged-1.db-wal"), log);
+        }
+        Restart();
+        EXPECT_EQ(fs::read_symlink(File()), link) << "the link stays";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(named)));
+        std::set<std::string> names;
+        for (const auto& [name, contents] : Contents(profile.Path())) {
+            names.insert(name);
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"marrowfen.db", "marrowfen.lock"}));
+        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+        EXPECT_FALSE(Shared<Database>().TakeSalvage());
+        Restart();
+    }
+}
+
+// A read that fails, as on a failing disk, is neither an empty or shorter file nor damage: the
+// start is refused in one line naming the file and changes nothing, on a plain store as on one
+// whose place is a link, and the next start on a sound disk goes on from the latest commit. Each
+// read of the file fails in turn, alone or with all after it up to the first write, which a
+// salvage makes only once it has read all it needs.
+TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* failing;
+        // Of the store's file as SQLite names it.
+        std::function<std::string(const std::string& store)> file;
+        bool isDamaged;
+    };
+    const auto store = [](const std::string& named) { return named; };
+    const auto log = [](const std::string& named) { return named + "-wal"; };
+    const auto copy = [](const std::string& named) {
+        return fs::path(named).replace_extension().string() + ".damaged-1.db";
+    };
+    const std::vector<Case> cases{
+        {"the store's, of a whole store", store, false},
+        {"its log's, of a whole store", log, false},
+        {"the store's, of a damaged store", store, true},
+        {"its log's, of a damaged store", log, true},
+        {"those of a copy that an earlier start made, as it is checked", copy, true},
+    };
+    // What a start gave on a disk where the reads of `file` after the first `readsFirst` fail.
+    struct Start {
+        std::optional<std::string> refusal;
+        int failedReads = 0;
+        std::optional<Database::Salvage> salvage;
+        std::optional<std::string> save;
+        std::optional<std::string> later;
+    };
+    const auto start = [](const std::string& file, int readsFirst, bool isOnce) {
+        Start made;
+        TestDisk disk;
+        int reads = 0;
+        disk.FailReads([&](const std::string& path) {
+            if (path != file || !disk.Changes().empty()) {
+                return false;
+            }
+            ++reads;
+            return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
+        });
+        try {
+            Database opened;
+            made.failedReads = disk.FailedReads();
+            disk.FailReads(nullptr);
+            made.salvage = opened.TakeSalvage();
+            made.save = opened.Get("save", "SaveData");
+            made.later = opened.Get("preferences", "later");
+        } catch (const Failure& error) {
+            made.refusal = error.what();
+            made.failedReads = disk.FailedReads();
+        }
+        return made;
+    };
+    constexpr int kMostReads = 100;
+    for (const auto& [isLinked, isOnce] : {std::pair(false, false), std::pair(false, true),
+                                           std::pair(true, false), std::pair(true, true)}) {
+        for (const Case& failing : cases) {
+            SCOPED_TRACE(fmt::format("reads of {}{}{}", failing.failing,
+                                     isLinked ? ", through a link" : "", isOnce ? ", once" : ""));
+            const TempDir elsewhere;
+            fs::remove_all(profile.Path());
+            LogTwoCommits();
+            if (failing.isDamaged) {
+                SpoilFirstFrame();
+            }
+            if (isLinked) {
+                LinkStoreInto(elsewhere.Path());
+            }
+            const std::string named = fs::canonical(File()).string();
+            const std::string storeBytes = Bytes(named);
+            const std::string logBytes = Bytes(log(named));
+            const std::string file = failing.file(named);
+            if (file != store(named) && file != log(named)) {
+                fs::copy_file(named, file);
+                fs::copy_file(log(named), log(file));
+            }
+            // Left by a salvage that was cut off, and cleared up only by a start that reads.
+            const fs::path hidden = fs::path(named).parent_path() /
+                                    fmt::format(".{}.Ab12Cd", fs::path(named).filename().string());
+            std::ofstream(hidden) << "a fresh store, half written";
+            const auto profileBefore = Contents(profile.Path());
+            const auto elsewhereBefore = Contents(elsewhere.Path());
+            // SQLite does not say which file it could not read, which a second read may tell.
+            const auto naming = [&](const std::string& path) {
+                return testing::StartsWith(
+                    fmt::format("the profile {} cannot be read ({}: ", profile.Path(),
+                                fs::path(path).filename().string()));
+            };
+            const auto refusal = testing::AnyOf(naming(file), naming(isOnce ? named : file));
+            Start made;
+            for (int readsFirst = 0;; ++readsFirst) {
+                SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
+                ASSERT_LT(readsFirst, kMostReads);
+                made = start(file, readsFirst, isOnce);
+                EXPECT_EQ(made.failedReads > 0, made.refusal.has_value()) << "a read failed untold";
+                if (!made.refusal || HasFailure()) {
+                    break;
+                }
+                EXPECT_THAT(*made.refusal, refusal);
+                EXPECT_EQ(Contents(profile.Path()), profileBefore);
+                EXPECT_EQ(Contents(elsewhere.Path()), elsewhereBefore);
+            }
+
+            // Once no read fails, the start goes on as on a sound disk.
+            ASSERT_EQ(made.salvage.has_value(), failing.isDamaged);
+            if (made.salvage) {
+                EXPECT_EQ(made.salvage->copy, fs::path(copy(named)).filename().string());
+                EXPECT_EQ(Bytes(copy(named)), storeBytes);
+                EXPECT_EQ(Bytes(log(copy(named))), logBytes);
+            }
+            EXPECT_EQ(made.save, kSave);
+            EXPECT_EQ(made.later, "in the log too");
+            EXPECT_FALSE(fs::exists(hidden));
+            Restart();
+        }
+    }
+}
+
+// Once the fresh store has taken the damaged one's place, nothing is left to keep as it was: a read
+// of it that fails still refuses the start naming it, the copy is aside, and the next start on a
+// sound disk goes on from the fresh store.
+TEST_F(DamagedStoreTest, AReadThatFailsOnceTheFreshStoreIsInPlaceLosesNothing) {
+    constexpr int kMostReads = 100;
+    for (int readsFirst = 0;; ++readsFirst) {
+        SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
+        ASSERT_LT(readsFirst, kMostReads);
+        std::filesystem::remove_all(profile.Path());
+        LogTwoCommits();
+        SpoilFirstFrame();
+        const std::string store = Bytes(File());
+        const std::string named = std::filesystem::canonical(File()).string();
+        int failedReads = 0;
+        {
+            TestDisk disk;
+            int reads = 0;
+            disk.FailReads([&](const std::string& path) {
+                return path == named && !disk.Changes().empty() && ++reads > readsFirst;
+            });
+            // Once, since the start changes what the next one meets.
+            std::string refusal;
+            try {
+                kOpenAnother();
+            } catch (const Failure& error) {
+                refusal = error.what();
+            }
+            failedReads = disk.FailedReads();
+            if (failedReads == 0) {
+                break;
+            }
+            EXPECT_THAT(refusal,
+                        testing::StartsWith(fmt::format(
+                            "the profile {} cannot be read (marrowfen.db: ", profile.Path())));
+        }
+        EXPECT_EQ(Bytes(File("marrowfen.damaged-1.db")), store);
+        Restart();
+        EXPECT_FALSE(Shared<Database>().TakeSalvage());
+        EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+        Restart();
+        if (HasFailure()) {
+            break;
+        }
     }
 }
 

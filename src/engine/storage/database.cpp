@@ -33,17 +33,17 @@ std::string_view TroubleOf(int errorCode) {
 
 // Why a file of the profile cannot be used: nothing when it is missing or, following links, a
 // regular file. Anything else in its place, a pipe say, would hold the start for good.
-std::optional<std::string> TroubleWith(const std::filesystem::path& file) {
+std::optional<std::string> TroubleWith(const std::filesystem::path& file, std::string_view name) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         const std::string reason = SystemError();
-        return fmt::format("{} cannot be read: {}", file.filename().string(), reason);
+        return fmt::format("{} cannot be read: {}", name, reason);
     }
     if (!S_ISREG(status.st_mode)) {
-        return fmt::format("{} is not a regular file", file.filename().string());
+        return fmt::format("{} is not a regular file", name);
     }
     return std::nullopt;
 }
@@ -65,21 +65,39 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
     }
-    // Before anything opens them.
-    for (const std::filesystem::path& file :
-         {path / kLockFileName, path / kFileName, LogOf(path / kFileName)}) {
-        if (const std::optional<std::string> trouble = TroubleWith(file)) {
+    StoreFiles files;
+    try {
+        files = StoreFiles::Of(path / kFileName);
+    } catch (const Failure& error) {
+        Fail("the profile {} cannot be used ({})", folder, error.what());
+    }
+    // Before anything opens them. The store by the name it has in the profile.
+    const std::pair<std::filesystem::path, std::string> checked[] = {
+        {path / kLockFileName, std::string(kLockFileName)},
+        {files.store, std::string(kFileName)},
+        {files.log, files.log.filename().string()},
+        {files.journal, files.journal.filename().string()}};
+    for (const auto& [file, name] : checked) {
+        if (const std::optional<std::string> trouble = TroubleWith(file, name)) {
             Fail("the profile {} cannot be used ({})", folder, *trouble);
         }
     }
     Lock(path);
     try {
-        Open(path / kFileName);
+        Open(files);
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
+    } catch (const Unreadable& error) {
+        Fail("the profile {} cannot be read ({})", folder, error.what());
     } catch (const NoStore& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(SQLITE_NOTADB), error.what());
     } catch (const Failure& error) {
+        // SQLite names no file: past the checks, which name theirs, it reads only the store.
+        if (const int code = sqlite3_extended_errcode(_connection.get());
+            code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ) {
+            Fail("the profile {} cannot be read ({}: {})", folder, files.store.filename().string(),
+                 error.what());
+        }
         Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
              error.what());
     } catch (const std::exception& error) {
@@ -104,25 +122,25 @@ void Database::Lock(const std::filesystem::path& folder) {
     }
 }
 
-void Database::Open(const std::filesystem::path& file) {
-    ClearUpAfterSalvage(file);
+void Database::Open(const StoreFiles& files) {
+    RemoveLeftOverLog(files);
     // SQLite makes an empty log for a store in the log's mode as it opens it: a start that cannot
     // finish takes that away again, and leaves the profile as it found it.
-    const std::filesystem::path log = LogOf(file);
+    const std::filesystem::path& log = files.log;
     std::error_code error;
     const bool hadLog =
         std::filesystem::symlink_status(log, error).type() != std::filesystem::file_type::not_found;
     try {
-        std::optional<std::string> damage = DamageBeforeOpening(file);
+        std::optional<std::string> damage = DamageBeforeOpening(files);
         if (!damage) {
-            Connect(file);
+            Connect(files.store);
             // Locked and checked before anything is written, so that a damaged file is copied as
             // it was.
-            damage = BeginAndCheck(_connection.get(), file);
+            damage = BeginAndCheck(_connection.get(), files);
         }
         if (damage) {
-            _salvage = SalvageStore(_connection, file, std::move(*damage));
-            Connect(file);
+            _salvage = SalvageStore(_connection, files, std::move(*damage));
+            Connect(files.store);
             Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
         }
     } catch (...) {
@@ -142,6 +160,7 @@ void Database::Open(const std::filesystem::path& file) {
         "BEGIN EXCLUSIVE;");
     Execute(kCreateEntries);
     Execute("COMMIT");
+    RemoveLeftOverFiles(files);
 }
 
 void Database::Connect(const std::filesystem::path& file) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/storage/store_files.h"
 
 struct sqlite3;
 
@@ -28,14 +29,9 @@ public:
     static constexpr std::string_view kLossKey = "loss";
     static constexpr std::string_view kUntold = "1";
 
-    // The store's write-ahead log, which SQLite names after the store.
-    static std::filesystem::path LogOf(const std::filesystem::path& store) {
-        return store.string() + "-wal";
-    }
-
     // What became of a damaged store, which opening replaced with a fresh one.
     struct Salvage {
-        // The damaged file's copy, beside the store, by name.
+        // The damaged file's copy, by name, beside the file that the store's place names.
         std::string copy;
         std::string damage;
         // "section/key", in order.
@@ -76,7 +72,7 @@ private:
     using Place = std::pair<std::string, std::string>;
 
     void Lock(const std::filesystem::path& folder);
-    void Open(const std::filesystem::path& file);
+    void Open(const StoreFiles& files);
     void Connect(const std::filesystem::path& file);
     void Execute(const std::string& sql);
     void WriteUnwritten();

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <set>
 #include <system_error>
@@ -27,44 +27,28 @@ namespace fs = std::filesystem;
 using Place = std::pair<std::string, std::string>;
 
 constexpr const char* kHealthyColumns = "section:1 key:2 value:0 ";
-constexpr std::string_view kJournalSuffix = "-journal";
-
-// Its first bytes, as many as there are up to `count`.
-std::string HeadOf(const fs::path& path, size_t count) {
-    std::string bytes(count, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(bytes.data(), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-    return bytes;
-}
 
 // The bytes of the store's log, none where there is no log.
-std::string LogBytesOf(const fs::path& file) {
-    return TryReadFile(Database::LogOf(file)).value_or("");
+std::string LogBytesOf(const StoreFiles& files) {
+    return BytesOfStoreFile(files.log);
 }
 
-// Through SQLite's own handle: opening and closing the file some other way would end its lock.
-sqlite3_file* HandleOf(sqlite3* connection) {
-    sqlite3_file* file = nullptr;
-    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file));
-    if (!file || !file->pMethods) {
-        Fail("it cannot be read");
+// SQLite's check names a page that it could not get among the damage, where only reading it
+// failed.
+bool IsReadFailureVerdict(std::string_view verdict) {
+    constexpr std::string_view kNotGot = "failed to get page";
+    constexpr std::string_view kNotGotWithCode = "unable to get the page. error code=";
+    if (verdict.find(kNotGot) != std::string_view::npos) {
+        return true;
     }
-    return file;
-}
-
-std::string BytesOf(sqlite3* connection, std::optional<sqlite3_int64> count = std::nullopt) {
-    sqlite3_file* file = HandleOf(connection);
-    sqlite3_int64 size = 0;
-    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
-        Fail("its size cannot be read");
+    const size_t at = verdict.find(kNotGotWithCode);
+    if (at == std::string_view::npos) {
+        return false;
     }
-    std::string bytes(static_cast<size_t>(std::min(size, count.value_or(size))), '\0');
-    if (!bytes.empty() &&
-        file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), 0) != SQLITE_OK) {
-        Fail("it cannot be read whole");
-    }
-    return bytes;
+    int code = 0;
+    const std::string_view digits = verdict.substr(at + kNotGotWithCode.size());
+    std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    return IsReadFailure(code);
 }
 
 bool IsTaken(const fs::path& path) {
@@ -76,7 +60,7 @@ bool IsTaken(const fs::path& path) {
 bool Holds(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     return fs::symlink_status(path, error).type() == fs::file_type::regular &&
-           fs::file_size(path, error) == bytes.size() && TryReadFile(path) == bytes;
+           fs::file_size(path, error) == bytes.size() && BytesOfStoreFile(path) == bytes;
 }
 
 // Hidden files, written whole before any takes a copy's name, so that a failure leaves none.
@@ -108,7 +92,7 @@ fs::path CopyAside(const fs::path& file, std::string_view bytes, std::string_vie
     for (int number = 1;; ++number) {
         fs::path copy = file.parent_path() / fmt::format("{}.damaged-{}{}", file.stem().string(),
                                                          number, file.extension().string());
-        const fs::path copyLog = Database::LogOf(copy);
+        const fs::path copyLog = StoreFiles::Named(copy).log;
         const bool isLogThere = !log.empty() && Holds(copyLog, log);
         if (IsTaken(copy)) {
             if (Holds(copy, bytes) && (log.empty() ? !IsTaken(copyLog) : isLogThere)) {
@@ -269,7 +253,7 @@ fs::path WriteFreshStore(const fs::path& file, const std::map<Place, std::string
     } catch (const Failure&) {
         std::error_code ignored;
         fs::remove(path, ignored);
-        fs::remove(path.string() + std::string(kJournalSuffix), ignored);
+        fs::remove(StoreFiles::Named(path).journal, ignored);
         throw;
     }
     return path;
@@ -290,56 +274,56 @@ std::string OneLine(std::string verdict) {
 }
 
 // SQLite would read it into the fresh store that has taken the damaged one's place.
-void RemoveDamagedLog(const fs::path& file) {
+void RemoveDamagedLog(const StoreFiles& files) {
     std::error_code error;
-    if (!fs::remove(Database::LogOf(file), error) && error) {
-        Fail("{} cannot be removed ({})", Database::LogOf(file).filename().string(),
-             error.message());
+    if (!fs::remove(files.log, error) && error) {
+        Fail("{} cannot be removed ({})", files.log.filename().string(), error.message());
     }
-    SyncFolder(file.parent_path());
+    SyncFolder(files.Folder());
 }
 
 }  // namespace
 
-void ClearUpAfterSalvage(const fs::path& file) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
-        std::string name = entry.path().filename().string();
-        if (name.ends_with(kJournalSuffix)) {
-            name.resize(name.size() - kJournalSuffix.size());
-        }
-        if (IsHiddenFileOf(name, file)) {
-            fs::remove(entry.path(), error);
-        }
-    }
+void RemoveLeftOverLog(const StoreFiles& files) {
     // A fresh store is in the rollback journal's mode until it is first opened, and bears the mark
     // of the damaged store's log, which SQLite would otherwise read into it.
-    const std::string header = HeadOf(file, store_header::kBytes);
+    const std::string header = BytesOfStoreFile(files.store, store_header::kBytes);
     const bool isFresh = header.size() == store_header::kBytes &&
                          header[store_header::kFormatAt] == store_header::kRollbackFormat &&
                          header[store_header::kFormatAt + 1] == store_header::kRollbackFormat;
-    if (!isFresh) {
-        return;
-    }
-    const std::optional<uint32_t> mark = ReadStoreLog(LogBytesOf(file)).mark;
-    if (mark && *mark == BigEndianAt(header, store_header::kUserVersionAt)) {
-        RemoveDamagedLog(file);
+    if (isFresh &&
+        ReadStoreLog(LogBytesOf(files)).mark == BigEndianAt(header, store_header::kUserVersionAt)) {
+        RemoveDamagedLog(files);
     }
 }
 
-std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
-    const std::string header = HeadOf(file, store_header::kBytes);
+void RemoveLeftOverFiles(const StoreFiles& files) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files.Folder(), error)) {
+        std::string name = entry.path().filename().string();
+        if (name.ends_with(StoreFiles::kJournalSuffix)) {
+            name.resize(name.size() - StoreFiles::kJournalSuffix.size());
+        }
+        if (IsHiddenFileOf(name, files.store)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+std::optional<std::string> DamageBeforeOpening(const StoreFiles& files) {
+    const std::optional<StoreFileBytes> read = ReadStoreFile(files.store, store_header::kBytes);
+    const std::string header = read ? read->bytes : "";
     if (!store_header::HasMagic(header)) {
         // SQLite takes an empty file, or one of a byte or so, for a new store and removes its log
         // unread; the log may still hold the entries.
-        if (ReadStoreLog(LogBytesOf(file)).HoldsCommits()) {
+        if (ReadStoreLog(LogBytesOf(files)).HoldsCommits()) {
             return header.empty() ? "it is empty, but its log holds commits"
                                   : "it has no store's header, but its log holds commits";
         }
         if (header.empty()) {
             return std::nullopt;
         }
-        throw NoStore(fmt::format("{} has no store's header", file.filename().string()));
+        throw NoStore(fmt::format("{} has no store's header", files.store.filename().string()));
     }
     if (!header.starts_with(store_header::kMagic)) {
         return "its header is spoilt";
@@ -348,11 +332,9 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
         return std::nullopt;
     }
     // SQLite reads the missing end of a page as zeros.
-    std::error_code error;
     const std::optional<uint32_t> pageSize = store_header::StatedPageSize(header);
-    if (const uintmax_t size = fs::file_size(file, error);
-        !error && pageSize && size % *pageSize != 0) {
-        return fmt::format("it is cut short within a page, at {} bytes", size);
+    if (pageSize && read->size % *pageSize != 0) {
+        return fmt::format("it is cut short within a page, at {} bytes", read->size);
     }
     // SQLite would take a store for one it may only read, without a word.
     const auto writing = static_cast<uint8_t>(header[store_header::kFormatAt]);
@@ -365,24 +347,30 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     return std::nullopt;
 }
 
-std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& file) {
+std::optional<std::string> BeginAndCheck(sqlite3* connection, const StoreFiles& files) {
     try {
         Execute(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
     } catch (const Failure& error) {
         const int code = sqlite3_errcode(connection);
+        if (IsReadFailure(code)) {
+            FailUnreadable(files, error.what());
+        }
         // A store cut short, or longer than its header says, or with a field of its header spoilt.
         if (code == SQLITE_CORRUPT ||
             (code == SQLITE_NOTADB &&
-             store_header::HasMagic(BytesOf(connection, store_header::kMagic.size())))) {
+             store_header::HasMagic(BytesOfStoreFile(files.store, store_header::kMagic.size())))) {
             return error.what();
         }
         throw;
     }
-    // Locked now, and with a store's header: whatever fails from here on is damage.
+    // Locked now, and with a store's header: whatever fails from here on is damage, but a read.
     try {
         // The whole check, since a quick one leaves indexes that disagree with their table.
         Statement check(connection, "PRAGMA integrity_check(1)");
         if (check.Run() && check.Column(0) != "ok") {
+            if (IsReadFailureVerdict(check.Column(0))) {
+                FailUnreadable(files, OneLine(check.Column(0)));
+            }
             return OneLine(check.Column(0));
         }
         if (const std::optional<std::string> columns = ColumnsOf(connection);
@@ -391,19 +379,22 @@ std::optional<std::string> BeginAndCheck(sqlite3* connection, const fs::path& fi
         }
         // SQLite ignores a log whose header is spoilt, and stops at a spoilt frame, knowing
         // nothing of the commits after.
-        return ReadStoreLog(LogBytesOf(file)).Damage();
+        return ReadStoreLog(LogBytesOf(files)).Damage();
+    } catch (const Unreadable&) {
+        throw;
     } catch (const Failure& error) {
+        if (IsReadFailure(sqlite3_errcode(connection))) {
+            FailUnreadable(files, error.what());
+        }
         return error.what();
     }
 }
 
-Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::string damage) {
+Database::Salvage SalvageStore(Connection& damaged, const StoreFiles& files, std::string damage) {
     Database::Salvage salvage{.damage = std::move(damage)};
-    const std::string bytes =
-        damaged ? BytesOf(damaged.get()) : TryReadFile(file.string()).value_or("");
-    // SQLite reads no lock of the log's own, so it may be read as any file.
-    const std::string log = LogBytesOf(file);
-    salvage.copy = CopyAside(file, bytes, log).filename().string();
+    const std::string bytes = BytesOfStoreFile(files.store);
+    const std::string log = LogBytesOf(files);
+    salvage.copy = CopyAside(files.store, bytes, log).filename().string();
     const StoreLog logged = ReadStoreLog(log);
     const Gathered::Remains remains = ReadWhatRemains(bytes, logged);
     salvage.isIncomplete = remains.isIncomplete;
@@ -416,12 +407,14 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     for (const Place& place : remains.older) {
         salvage.older.push_back(place.first + "/" + place.second);
     }
-    const fs::path fresh = WriteFreshStore(file, remains.rows, salvage.HasLoss(), logged.mark);
+    const fs::path fresh =
+        WriteFreshStore(files.store, remains.rows, salvage.HasLoss(), logged.mark);
     // It was opened never to write its log into the file, nor to remove it.
     damaged.reset();
-    RenameOver(fresh, file);
+    // Over the file that a link names, so that the link stays.
+    RenameOver(fresh, files.store);
     // Until it is gone, the fresh store's mark tells the next start to take it away.
-    RemoveDamagedLog(file);
+    RemoveDamagedLog(files);
     return salvage;
 }
 

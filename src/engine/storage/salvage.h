@@ -4,13 +4,13 @@
 // throughout, so a kill at any step loses nothing and the next start takes up where it stopped.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/failure.h"
 #include "engine/storage/database.h"
+#include "engine/storage/store_files.h"
 
 namespace marrowfen {
 
@@ -21,9 +21,12 @@ inline constexpr const char* kCreateEntries =
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-// Before the store is opened: takes away what a salvage that was cut off left behind, its hidden
-// files and the damaged file's log beside the fresh store that replaced it.
-void ClearUpAfterSalvage(const std::filesystem::path& file);
+// Before the store is opened: takes away the damaged file's log that a salvage cut off left beside
+// the fresh store that replaced the file, which SQLite would read into it.
+void RemoveLeftOverLog(const StoreFiles& files);
+// Once the store is open, since a start that cannot read its files must leave the folder as it
+// was: takes away the hidden files of a salvage that was cut off.
+void RemoveLeftOverFiles(const StoreFiles& files);
 
 // A file in the store's place that is no store at all, and whose log holds no commit: it is left as
 // it is, for SQLite would take it for a new store, or refuse it.
@@ -34,16 +37,15 @@ public:
 
 // What is wrong with the store that SQLite must not even open it for: nothing mostly. Throws
 // NoStore for a file that is no store.
-std::optional<std::string> DamageBeforeOpening(const std::filesystem::path& file);
+std::optional<std::string> DamageBeforeOpening(const StoreFiles& files);
 
 // Locks the store and begins its first transaction, then says what is wrong with it; nothing when
 // it is whole. A store that SQLite cannot even begin on is damaged too, as long as it has a
 // store's header. Throws for a file that is no store at all, or that cannot be used.
-std::optional<std::string> BeginAndCheck(sqlite3* connection, const std::filesystem::path& file);
+std::optional<std::string> BeginAndCheck(sqlite3* connection, const StoreFiles& files);
 
-// Closes the damaged connection, which may be none, and leaves a fresh store at `file` for the
-// caller to open.
-Database::Salvage SalvageStore(Connection& damaged, const std::filesystem::path& file,
-                               std::string damage);
+// Closes the damaged connection, which may be none, and leaves a fresh store in the place of the
+// store's file for the caller to open.
+Database::Salvage SalvageStore(Connection& damaged, const StoreFiles& files, std::string damage);
 
 }  // namespace marrowfen
