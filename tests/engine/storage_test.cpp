@@ -19,6 +19,7 @@
 #include "engine/storage/salvage.h"
 #include "engine/storage/save_store.h"
 #include "support/file_size_limit.h"
+#include "support/odd_files.h"
 #include "support/runtime_test.h"
 #include "support/test_disk.h"
 
@@ -126,22 +127,6 @@ TEST_F(StorageTest, TheProfileIsLockedOnAFileOfItsOwn) {
 TEST_F(StorageTest, AnythingButARegularFileInPlaceOfAFileOfTheProfileIsRefusedAndLeftAlone) {
     namespace fs = std::filesystem;
     const fs::path folder(profile.Path());
-    const auto pipe = [](const fs::path& path) {
-        ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
-    };
-    const struct {
-        const char* kind;
-        std::function<void(const fs::path&)> make;
-    } kinds[] = {
-        {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
-        {"a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
-        {"a link to a pipe",
-         [&](const fs::path& path) {
-             pipe(folder / "pipe");
-             fs::create_symlink("pipe", path);
-         }},
-        {"a pipe", pipe},
-    };
     const auto listing = [&folder] {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -154,7 +139,7 @@ TEST_F(StorageTest, AnythingButARegularFileInPlaceOfAFileOfTheProfileIsRefusedAn
     const HangLimit limit(30);
     for (const std::string_view name : {Database::kLockFileName, Database::kFileName,
                                         "marrowfen.db-wal"sv, "marrowfen.db-journal"sv}) {
-        for (const auto& [kind, make] : kinds) {
+        for (const auto& [kind, make] : OddFiles()) {
             SCOPED_TRACE(fmt::format("{} as {}", kind, name));
             fs::remove_all(folder);
             fs::create_directory(folder);
