@@ -134,12 +134,13 @@ std::optional<Run> StatedRun(std::string_view log) {
 }
 
 // Where the header is spoilt, or names a page size that its frames do not bear: the byte order,
-// page size and salts under which most frames are whole. The salts are the header's, or those of
-// the first frame, which each run writes first, so stale frames of an earlier run are never taken
-// for the run. The first frame goes on from the header's checksum as stored, or as the header's
-// other bytes give it; where neither holds, as when the page size was changed and the checksum
-// made to fit, the frames after it still do.
-std::optional<Run> InferredRun(std::string_view log) {
+// page size and salts under which most frames are whole. The salts are the header's, and only
+// where its checksum fails those of the first frame too, which each run writes first: behind a
+// whole header, frames of other salts are of an earlier run, merged into the store before SQLite
+// began the log afresh, as a kill before the first new frame leaves them. The first frame goes on
+// from the header's checksum as stored, or as the header's other bytes give it; where neither
+// holds, as when the page size was changed and the checksum made to fit, the frames after it do.
+std::optional<Run> InferredRun(std::string_view log, bool isHeaderWhole) {
     const uint32_t magic = BigEndianAt(log, 0);
     const std::string_view stored = log.substr(kLogChecksumAt, kChecksumBytes);
     std::optional<Run> best;
@@ -154,9 +155,10 @@ std::optional<Run> InferredRun(std::string_view log) {
             const LogChecksum start = IsChecksumWhole(log, kLogHeaderBytes, pageSize, computed)
                                           ? computed
                                           : LogChecksum(isBigEndian, stored);
-            for (const std::string_view salts :
-                 {log.substr(kLogSaltsAt, kSaltBytes),
-                  log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes)}) {
+            const std::string_view stated = log.substr(kLogSaltsAt, kSaltBytes);
+            const std::string_view first = log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes);
+            // A whole header's own salts twice over, which finds nothing more.
+            for (const std::string_view salts : {stated, isHeaderWhole ? stated : first}) {
                 const Run run{pageSize, salts, start};
                 const auto whole =
                     static_cast<size_t>(std::ranges::count_if(FramesOf(log, run), &Frame::isWhole));
@@ -247,7 +249,7 @@ StoreLog ReadStoreLog(std::string_view log) {
             return read;
         }
     }
-    if (const std::optional<Run> inferred = InferredRun(log)) {
+    if (const std::optional<Run> inferred = InferredRun(log, stated.has_value())) {
         StoreLog read = Committed(FramesOf(log, *inferred), inferred->pageSize);
         read.isHeaderSpoilt = true;
         read.mark = MarkOf(inferred->salts);
