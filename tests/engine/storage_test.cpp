@@ -547,6 +547,16 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
         log[at] = static_cast<char>(log[at] ^ 1);
         std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
     };
+    // Over the end of the first frame and the second's page number and commit size.
+    const auto spoilAcrossFrames = [&](uint32_t number) {
+        constexpr size_t kBoundary = 32 + 24 + kPage;
+        constexpr size_t kGarbage = 16;
+        std::string log = Bytes(File() + "-wal");
+        log.replace(kBoundary - kGarbage, kGarbage, kGarbage, '\xA5');
+        PutBigEndian(log, kBoundary, number);
+        PutBigEndian(log, kBoundary + 4, number);
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    };
     struct Case {
         const char* damage;
         std::function<void()> make;
@@ -570,6 +580,12 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
          [&] {
              logTwoCommits();
              spoilLog(12);
+         },
+         {"late", "later"}},
+        {"garbage across two frames of the log, with a page number far past the store's end",
+         [&] {
+             logTwoCommits();
+             spoilAcrossFrames(0xF000'0001);
          },
          {"late", "later"}},
     };

@@ -332,7 +332,9 @@ std::optional<std::string> DamageBeforeOpening(const fs::path& file) {
     if (!store_header::HasMagic(header)) {
         // SQLite takes an empty file, or one of a byte or so, for a new store and removes its log
         // unread; the log may still hold the entries.
-        if (ReadStoreLog(LogBytesOf(file)).HoldsCommits()) {
+        std::error_code error;
+        const uintmax_t size = fs::file_size(file, error);
+        if (ReadStoreLog(LogBytesOf(file), error ? 0 : size).HoldsCommits()) {
             return header.empty() ? "it is empty, but its log holds commits"
                                   : "it has no store's header, but its log holds commits";
         }
@@ -404,7 +406,7 @@ Database::Salvage SalvageStore(Connection& damaged, const fs::path& file, std::s
     // SQLite reads no lock of the log's own, so it may be read as any file.
     const std::string log = LogBytesOf(file);
     salvage.copy = CopyAside(file, bytes, log).filename().string();
-    const StoreLog logged = ReadStoreLog(log);
+    const StoreLog logged = ReadStoreLog(log, bytes.size());
     const Gathered::Remains remains = ReadWhatRemains(bytes, logged);
     salvage.isIncomplete = remains.isIncomplete;
     for (const Place& place : remains.unreadable) {
