@@ -158,6 +158,8 @@ protected:
     static constexpr size_t kLogPageSizeAt = 8;
     // Where a frame's header says the store's size in pages once it is committed: 0 for no commit.
     static constexpr size_t kCommitSizeAt = 4;
+    // Enough to move a frame's page a gigabyte's worth of pages past the store's end.
+    static constexpr int kFarPages = 300'000;
 
     std::string File(std::string_view name = Database::kFileName) const {
         return fmt::format("{}/{}", profile.Path(), name);
@@ -355,7 +357,7 @@ protected:
                 commits, [&](size_t c) { return kLogHeader + (c + 1) * kFrame <= log.size(); });
             return fmt::format("cut short at {}", log.size());
         };
-        switch (random.Range(0, 5)) {
+        switch (random.Range(0, 6)) {
             case 0: return cut(random.Range(0, static_cast<int>(log.size()) + 1));
             // Inside its header or one of its first frames.
             case 1: return cut(random.Range(0, static_cast<int>(kLogHeader + 2 * kFrame) + 1));
@@ -368,6 +370,7 @@ protected:
                 log[start] = static_cast<char>(log[start] ^ (1 << random.Range(0, 8)));
                 return fmt::format("a bit of the frame at {}, byte {}, flipped", at, start - at);
             }
+            case 4: return GarbageAcrossFrames(log, damaged);
             default: {
                 // Its frames are whole: they are damage, never an earlier moment.
                 damaged.isEarlierMoment = false;
@@ -375,6 +378,50 @@ protected:
                 return DamageLogHeader(log);
             }
         }
+    }
+
+    // Over the end of one frame's page and the next frame's page number and commit size, up to its
+    // salts: numbers that no checksum can check, since the checksum they go on from is spoilt.
+    std::string GarbageAcrossFrames(std::string& log, Damaged& damaged) {
+        const int frames = static_cast<int>((log.size() - kLogHeader) / kFrame);
+        if (frames < 2) {
+            return "nothing, with no two frames";
+        }
+        const auto next = static_cast<size_t>(random.Range(1, frames));
+        const size_t boundary = kLogHeader + next * kFrame;
+        const auto before = static_cast<size_t>(random.Range(1, 65));
+        for (size_t at = boundary - before; at < boundary; ++at) {
+            log[at] = static_cast<char>(log[at] ^ random.Range(1, 256));
+        }
+        for (const size_t at : {boundary, boundary + kCommitSizeAt}) {
+            switch (random.Range(0, 3)) {
+                case 0: break;
+                case 1: PutBigEndian(log, at, AnyNumber()); break;
+                default:
+                    PutBigEndian(
+                        log, at,
+                        BigEndianAt(log, at) + static_cast<uint32_t>(random.Range(1, kFarPages)));
+                    break;
+            }
+        }
+        // The frame after the spoilt one is taken for a commit by its numbers alone.
+        const uint32_t page = BigEndianAt(log, boundary);
+        const uint32_t size = BigEndianAt(log, boundary + kCommitSizeAt);
+        const std::vector<size_t> commits = CommitFrames(log);
+        damaged.isEarlierMoment = (page == 0 || size == 0) &&
+                                  std::ranges::none_of(commits, [&](size_t c) { return c > next; });
+        damaged.logHoldsCommits =
+            std::ranges::any_of(commits, [&](size_t c) { return c + 1 < next || c > next; });
+        return fmt::format(
+            "{} bytes of garbage before the frame at {}, which now names page {:#x} and size {:#x}",
+            before, boundary, page, size);
+    }
+
+    // Of all 32 bits.
+    uint32_t AnyNumber() {
+        constexpr int kHalf = 1 << 16;
+        return static_cast<uint32_t>(random.Range(0, kHalf)) << 16U |
+               static_cast<uint32_t>(random.Range(0, kHalf));
     }
 
     // A byte of it, or its page size, with a checksum that fits.

@@ -573,6 +573,16 @@ TEST_F(DamagedStoreTest, NoSpoiltByteOfAHeaderLosesAnEntry) {
 
 // Nor does it change the damaged file or its log: the next start meets the same damage.
 TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
+    // Over the end of the first frame and the second's page number and commit size.
+    const auto spoilAcrossFrames = [&](uint32_t number) {
+        constexpr size_t kBoundary = 32 + 24 + kPage;
+        constexpr size_t kGarbage = 16;
+        std::string log = Bytes(File() + "-wal");
+        log.replace(kBoundary - kGarbage, kGarbage, kGarbage, '\xA5');
+        PutBigEndian(log, kBoundary, number);
+        PutBigEndian(log, kBoundary + 4, number);
+        std::ofstream(File() + "-wal", std::ios::binary | std::ios::trunc) << log;
+    };
     struct Case {
         const char* damage;
         std::function<void()> make;
@@ -596,6 +606,12 @@ TEST_F(DamagedStoreTest, ASalvageThatCannotFinishLeavesNothingBehind) {
          [&] {
              LogTwoCommits();
              SpoilLogAt(12);
+         },
+         {"late", "later"}},
+        {"garbage across two frames of the log, with a page number far past the store's end",
+         [&] {
+             LogTwoCommits();
+             spoilAcrossFrames(0xF000'0001);
          },
          {"late", "later"}},
     };

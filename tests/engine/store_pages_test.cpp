@@ -26,6 +26,7 @@ using Place = StorePages::Place;
 using Entries = std::map<Place, std::string>;
 
 constexpr size_t kPage = 4096;
+constexpr size_t kLogHeader = 32;
 // A frame of the log: its header, then a page.
 constexpr size_t kFrame = 24 + kPage;
 constexpr uint8_t kTableLeaf = 0x0D;
@@ -334,6 +335,51 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
             << "what the spoilt frame held is doubtful";
     }
     EXPECT_FALSE(ReadStoreLog(whole).isFrameSpoilt);
+}
+
+// Garbage across the boundary of two frames, their salts untouched, leaves the second frame's page
+// number and commit size for no checksum to vouch for: neither sizes what is read of the store.
+TEST_F(StorePagesTest, NoNumberOfAFrameThatCannotBeCheckedSizesTheStore) {
+    StoreAsTheGameDoes();
+    const size_t saveFrom = Log().size();
+    Write("", {{kSave, std::string(60'000, 't')}}, true);
+    const size_t saveTo = Log().size();
+    Write("", {{{"preferences", "Later"}, "after the save"}}, true);
+    const std::string store = Store();
+    const std::string whole = Log();
+    const Entries latest = ReadBySqlite(store, whole);
+    ASSERT_EQ(saveFrom, 0U) << "the save's frames are the log's first";
+    // Between two frames of the save's text, with the bytes before it the first frame's.
+    const size_t boundary = kLogHeader + (saveTo - kLogHeader) / kFrame / 2 * kFrame;
+    constexpr size_t kGarbageBefore = 16;
+    const auto storePages = static_cast<uint32_t>(store.size() / kPage);
+    const struct {
+        const char* number;
+        uint32_t page;
+    } cases[] = {
+        {"a page number of 0xF0000001", 0xF000'0001},
+        {"a page number some 260,000 pages past the store's end", storePages + 260'000},
+    };
+    for (const auto& [number, page] : cases) {
+        SCOPED_TRACE(number);
+        std::string log = whole;
+        log.replace(boundary - kGarbageBefore, kGarbageBefore, kGarbageBefore, '\xA5');
+        // The commit size is garbage too, and as large.
+        PutBigEndian(log, boundary, page);
+        PutBigEndian(log, boundary + 4, page);
+        const StoreLog read = ReadStoreLog(log, store.size());
+        EXPECT_TRUE(read.isFrameSpoilt);
+        EXPECT_LE(StoreImage(store, read).size(), store.size() + log.size());
+
+        const StorePages found = ReadStorePages(store, read);
+        const Entries rows = RowsOf(found);
+        for (const auto& [place, value] : latest) {
+            EXPECT_TRUE(found.named.contains(place)) << place.second;
+            EXPECT_EQ(rows.contains(place) ? rows.at(place) : value, value) << place.second;
+        }
+        EXPECT_EQ(rows.at({"preferences", "Later"}), "after the save");
+        EXPECT_TRUE(Kept(found).older.contains(kSave)) << "what the spoilt frames held is doubtful";
+    }
 }
 
 TEST_F(StorePagesTest, FindsTheRowsThatSqliteCannotReach) {

@@ -316,7 +316,7 @@ std::optional<std::string> DamageBeforeOpening(const StoreFiles& files) {
     if (!store_header::HasMagic(header)) {
         // SQLite takes an empty file, or one of a byte or so, for a new store and removes its log
         // unread; the log may still hold the entries.
-        if (ReadStoreLog(LogBytesOf(files)).HoldsCommits()) {
+        if (ReadStoreLog(LogBytesOf(files), read ? read->size : 0).HoldsCommits()) {
             return header.empty() ? "it is empty, but its log holds commits"
                                   : "it has no store's header, but its log holds commits";
         }
@@ -395,7 +395,7 @@ Database::Salvage SalvageStore(Connection& damaged, const StoreFiles& files, std
     const std::string bytes = BytesOfStoreFile(files.store);
     const std::string log = LogBytesOf(files);
     salvage.copy = CopyAside(files.store, bytes, log).filename().string();
-    const StoreLog logged = ReadStoreLog(log);
+    const StoreLog logged = ReadStoreLog(log, bytes.size());
     const Gathered::Remains remains = ReadWhatRemains(bytes, logged);
     salvage.isIncomplete = remains.isIncomplete;
     for (const Place& place : remains.unreadable) {

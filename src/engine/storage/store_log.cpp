@@ -134,12 +134,13 @@ std::optional<Run> StatedRun(std::string_view log) {
 }
 
 // Where the header is spoilt, or names a page size that its frames do not bear: the byte order,
-// page size and salts under which most frames are whole. The salts are the header's, or those of
-// the first frame, which each run writes first, so stale frames of an earlier run are never taken
-// for the run. The first frame goes on from the header's checksum as stored, or as the header's
-// other bytes give it; where neither holds, as when the page size was changed and the checksum
-// made to fit, the frames after it still do.
-std::optional<Run> InferredRun(std::string_view log) {
+// page size and salts under which most frames are whole. The salts are the header's, and only
+// where its checksum fails those of the first frame too, which each run writes first: behind a
+// whole header, frames of other salts are of an earlier run, merged into the store before SQLite
+// began the log afresh, as a kill before the first new frame leaves them. The first frame goes on
+// from the header's checksum as stored, or as the header's other bytes give it; where neither
+// holds, as when the page size was changed and the checksum made to fit, the frames after it do.
+std::optional<Run> InferredRun(std::string_view log, bool isHeaderWhole) {
     const uint32_t magic = BigEndianAt(log, 0);
     const std::string_view stored = log.substr(kLogChecksumAt, kChecksumBytes);
     std::optional<Run> best;
@@ -154,9 +155,10 @@ std::optional<Run> InferredRun(std::string_view log) {
             const LogChecksum start = IsChecksumWhole(log, kLogHeaderBytes, pageSize, computed)
                                           ? computed
                                           : LogChecksum(isBigEndian, stored);
-            for (const std::string_view salts :
-                 {log.substr(kLogSaltsAt, kSaltBytes),
-                  log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes)}) {
+            const std::string_view stated = log.substr(kLogSaltsAt, kSaltBytes);
+            const std::string_view first = log.substr(kLogHeaderBytes + kFrameSaltsAt, kSaltBytes);
+            // A whole header's own salts twice over, which finds nothing more.
+            for (const std::string_view salts : {stated, isHeaderWhole ? stated : first}) {
                 const Run run{pageSize, salts, start};
                 const auto whole =
                     static_cast<size_t>(std::ranges::count_if(FramesOf(log, run), &Frame::isWhole));
@@ -170,10 +172,23 @@ std::optional<Run> InferredRun(std::string_view log) {
     return best;
 }
 
+// As many pages as the file holds or a whole commit gave the store, and one more for each frame:
+// the most that a frame no checksum vouches for can claim.
+uint64_t MostPages(const std::vector<Frame>& frames, uint32_t pageSize, uint64_t storeBytes) {
+    uint64_t most = storeBytes / pageSize + (storeBytes % pageSize == 0 ? 0 : 1);
+    for (const Frame& frame : frames) {
+        if (frame.isWhole) {
+            most = std::max<uint64_t>(most, frame.sizeAfterCommit);
+        }
+    }
+    return most + frames.size();
+}
+
 // Frames count up to the last whole commit. Where a spoilt frame comes before it, the whole
 // frames still count, and the pages of the spoilt ones are doubtful.
-StoreLog Committed(const std::vector<Frame>& frames, uint32_t pageSize) {
+StoreLog Committed(const std::vector<Frame>& frames, uint32_t pageSize, uint64_t storeBytes) {
     StoreLog committed{.pageSize = pageSize};
+    const uint64_t most = MostPages(frames, pageSize, storeBytes);
     // A frame after a spoilt one cannot be checked, since the checksum it goes on from is spoilt
     // too; the run's salts still tell that it was written after it.
     const auto isCommit = [&frames](size_t i) {
@@ -186,7 +201,12 @@ StoreLog Committed(const std::vector<Frame>& frames, uint32_t pageSize) {
     for (size_t i = 0; i < frames.size(); ++i) {
         if (isCommit(i)) {
             end = i + 1;
-            pages = std::max(pages, frames[i].sizeAfterCommit);
+            // Garbage across a frame boundary spares the salts and spoils the numbers: such a
+            // frame may still end a commit, but a size past all the file and log could hold is
+            // not believed.
+            if (frames[i].isWhole || frames[i].sizeAfterCommit <= most) {
+                pages = std::max(pages, frames[i].sizeAfterCommit);
+            }
         }
     }
     for (size_t i = 0; i < end; ++i) {
@@ -233,7 +253,7 @@ std::optional<std::string> StoreLog::Damage() const {
     return std::nullopt;
 }
 
-StoreLog ReadStoreLog(std::string_view log) {
+StoreLog ReadStoreLog(std::string_view log, uint64_t storeBytes) {
     if (log.size() < kLogHeaderBytes) {
         return {};
     }
@@ -242,18 +262,18 @@ StoreLog ReadStoreLog(std::string_view log) {
     if (stated) {
         frames = FramesOf(log, *stated);
         if (std::ranges::any_of(frames, &Frame::isWhole)) {
-            StoreLog read = Committed(frames, stated->pageSize);
+            StoreLog read = Committed(frames, stated->pageSize, storeBytes);
             read.mark = MarkOf(stated->salts);
             return read;
         }
     }
-    if (const std::optional<Run> inferred = InferredRun(log)) {
-        StoreLog read = Committed(FramesOf(log, *inferred), inferred->pageSize);
+    if (const std::optional<Run> inferred = InferredRun(log, stated.has_value())) {
+        StoreLog read = Committed(FramesOf(log, *inferred), inferred->pageSize, storeBytes);
         read.isHeaderSpoilt = true;
         read.mark = MarkOf(inferred->salts);
         return read;
     }
-    StoreLog read = stated ? Committed(frames, stated->pageSize) : StoreLog();
+    StoreLog read = stated ? Committed(frames, stated->pageSize, storeBytes) : StoreLog();
     // A log that holds nothing can still be told from another by its header.
     if (IsMagic(BigEndianAt(log, 0))) {
         read.mark = MarkOf(log.substr(kLogSaltsAt, kSaltBytes));

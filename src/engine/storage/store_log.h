@@ -42,7 +42,9 @@ struct StoreLog {
     std::unordered_set<uint32_t> rewritten;
 };
 
-// Never fails: a log of any length or content gives what of it holds, and nothing else.
-StoreLog ReadStoreLog(std::string_view log);
+// Never fails: a log of any length or content gives what of it holds, and nothing else. The size
+// of the store's file, where it is known, bounds the pages that a frame no checksum vouches for may
+// claim, with the log's own whole commits and frames.
+StoreLog ReadStoreLog(std::string_view log, uint64_t storeBytes = 0);
 
 }  // namespace marrowfen
