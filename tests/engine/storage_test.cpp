@@ -241,6 +241,8 @@ protected:
     }
 
     static constexpr size_t kPage = 4096;
+    // Where a page that holds page numbers keeps the last of them.
+    static constexpr size_t kRightMostPageAt = 8;
     // Long enough to run over pages of its own, with a mark on one in the middle of them.
     const std::string kSave = std::string(20'000, 's') + "MIDDLE" + std::string(20'000, 's');
 };
@@ -284,6 +286,19 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
          },
          {},
          {"preferences/CurMapID", "save/SaveData", "save/SaveData.previous"}},
+        {"a page number of the table's top page that leads to the schema's page",
+         [&] {
+             StoreAsTheGameDoes();
+             Sql("INSERT INTO entries VALUES ('preferences', 'Wide1', hex(zeroblob(1500)));"
+                 "INSERT INTO entries VALUES ('preferences', 'Wide2', hex(zeroblob(1500)))");
+             std::string bytes = Bytes(File());
+             ASSERT_EQ(bytes[kPage], '\x05') << "the table's top page at 4096 has pages below it";
+             PutBigEndian(bytes, kPage + kRightMostPageAt, 1);
+             std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+         },
+         {"preferences/CurMapID", "preferences/Wide1", "preferences/Wide2", "save/SaveData",
+          "save/SaveData.previous"},
+         {}},
         {"a column more",
          [&] {
              Sql("CREATE TABLE entries (section TEXT, key TEXT, value TEXT, made INTEGER,"

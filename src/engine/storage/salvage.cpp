@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/files.h"
@@ -151,13 +152,32 @@ bool ReadRows(sqlite3* connection, const char* sql, std::initializer_list<std::s
     }
 }
 
+// A row as SQLite reads it: its rowid, section, key and value.
+using ReadRow = std::tuple<int64_t, std::string, std::string, std::string>;
+
+// The schema's rows as the table's first three columns read them. A spoilt page number of the
+// table that leads to page 1, the schema's page, has SQLite give these for rows of the table.
+std::set<ReadRow> SchemaRows(sqlite3* connection) {
+    std::set<ReadRow> rows;
+    ReadRows(connection, "SELECT rowid, type, name, tbl_name FROM sqlite_schema", {},
+             [&rows](const Statement& row) {
+                 rows.emplace(row.Integer(0), row.Column(1), row.Column(2), row.Column(3));
+             });
+    return rows;
+}
+
 // What SQLite still reads of the table and its key index; false when the index is not read to its
 // end, so that more may be gone than is named.
 bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& gathered) {
+    const std::set<ReadRow> schema = SchemaRows(connection);
     // A row whose cell the pages name, but not whole or not for sure, is one that SQLite reads
-    // through the same spoilt pages, which it does not check.
-    const auto offer = [&gathered, &pages](const Statement& row) {
+    // through the same spoilt pages, which it does not check. A row of the schema's, to which a
+    // spoilt page number led SQLite, is no entry: no section of the store is `table` or `index`.
+    const auto offer = [&gathered, &pages, &schema](const Statement& row) {
         Place place(row.Column(1), row.Column(2));
+        if (schema.contains({row.Integer(0), place.first, place.second, row.Column(3)})) {
+            return;
+        }
         if (row.IsNull(3)) {
             gathered.Name(place, row.Integer(0));
             return;
