@@ -243,6 +243,9 @@ protected:
     static constexpr size_t kPage = 4096;
     // Where a page that holds page numbers keeps the last of them.
     static constexpr size_t kRightMostPageAt = 8;
+    // Types of a row's column, as its header gives them.
+    static constexpr char kTextOfFour = 21;
+    static constexpr char kIntegerOfFour = 4;
     // Long enough to run over pages of its own, with a mark on one in the middle of them.
     const std::string kSave = std::string(20'000, 's') + "MIDDLE" + std::string(20'000, 's');
 };
@@ -299,6 +302,22 @@ TEST_F(DamagedStoreTest, IsCopiedAsideAndWhatStillReadsGoesIntoAFreshLockedStore
          {"preferences/CurMapID", "preferences/Wide1", "preferences/Wide2", "save/SaveData",
           "save/SaveData.previous"},
          {}},
+        {"a row's section that reads as a number",
+         [&] {
+             StoreAsTheGameDoes();
+             std::string bytes = Bytes(File());
+             const size_t row = bytes.find("saveSaveData.previous", kPage);
+             ASSERT_LT(row, 2 * kPage) << "the table is one leaf at 4096";
+             // The section's type in the row's header, just before its key's and value's.
+             const size_t type = row - 3;
+             ASSERT_EQ(bytes[type], kTextOfFour);
+             bytes[type] = kIntegerOfFour;
+             std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+         },
+         {"preferences/CurMapID", "save/SaveData", "save/SaveData.previous"},
+         {},
+         // Its value may be spoilt too.
+         {"save/SaveData.previous"}},
         {"a column more",
          [&] {
              Sql("CREATE TABLE entries (section TEXT, key TEXT, value TEXT, made INTEGER,"

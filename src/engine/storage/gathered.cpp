@@ -47,6 +47,11 @@ Gathered::Remains Gathered::Finish(bool isIncomplete) && {
                 remains.older.insert(place);
                 remains.older.insert(other->second);
             }
+            if (const auto unplaced = _unplaced.find(rowid);
+                unplaced != _unplaced.end() && !remains.rows.contains(place)) {
+                remains.rows.emplace(place, unplaced->second);
+                remains.older.insert(place);
+            }
         }
         if (!remains.rows.contains(place)) {
             remains.unreadable.insert(place);

@@ -32,6 +32,10 @@ public:
     // A whole row; not sure where a spoilt byte may lie in what it was read through.
     void Offer(int64_t rowid, const Place& place, std::string value, bool isSure);
     void Name(const Place& place, int64_t rowid) { _named[place].insert(rowid); }
+    // A whole row whose own section or key is spoilt: only a place named by its rowid takes it.
+    void OfferUnplaced(int64_t rowid, std::string value) {
+        _unplaced.emplace(rowid, std::move(value));
+    }
     // Every row that the pages give, and every name.
     void AddRows(std::vector<StorePages::Row> rows);
     void AddNames(const std::map<Place, std::set<int64_t>>& named);
@@ -58,6 +62,7 @@ private:
     std::map<Place, Offered> _offers;
     // The place of each row offered, by its rowid.
     std::map<int64_t, Place> _rowids;
+    std::map<int64_t, std::string> _unplaced;
     std::map<Place, std::set<int64_t>> _named;
 };
 

@@ -174,16 +174,26 @@ bool ReadThroughSqlite(sqlite3* connection, const StorePages& pages, Gathered& g
     // through the same spoilt pages, which it does not check. A row of the schema's, to which a
     // spoilt page number led SQLite, is no entry: no section of the store is `table` or `index`.
     const auto offer = [&gathered, &pages, &schema](const Statement& row) {
+        // The store holds only text: a column of another kind is spoilt bytes read as one.
+        const bool isPlaceText = row.IsText(1) && row.IsText(2);
+        const bool isValueText = row.IsText(3);
         Place place(row.Column(1), row.Column(2));
-        if (schema.contains({row.Integer(0), place.first, place.second, row.Column(3)})) {
+        std::string value = row.Column(3);
+        if (!isPlaceText) {
+            if (isValueText) {
+                gathered.OfferUnplaced(row.Integer(0), std::move(value));
+            }
             return;
         }
-        if (row.IsNull(3)) {
+        if (schema.contains({row.Integer(0), place.first, place.second, value})) {
+            return;
+        }
+        if (!isValueText) {
             gathered.Name(place, row.Integer(0));
             return;
         }
         const bool isSure = !pages.isLogSpoilt && !pages.named.contains(place);
-        gathered.Offer(row.Integer(0), place, row.Column(3), isSure);
+        gathered.Offer(row.Integer(0), place, std::move(value), isSure);
     };
     for (const char* sql : {"SELECT rowid, section, key, value FROM entries ORDER BY rowid",
                             "SELECT rowid, section, key, value FROM entries ORDER BY rowid DESC"}) {

@@ -46,7 +46,8 @@ public:
         return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, index)) : std::string();
     }
     int64_t Integer(int index) const { return sqlite3_column_int64(_statement, index); }
-    bool IsNull(int index) const { return sqlite3_column_type(_statement, index) == SQLITE_NULL; }
+    // Before the column is first read, which may convert it.
+    bool IsText(int index) const { return sqlite3_column_type(_statement, index) == SQLITE_TEXT; }
 
 private:
     sqlite3* _connection;
