@@ -188,6 +188,26 @@ protected:
         Write(kCreateEntries, GameEntries());
     }
 
+    // The save's long text in frames of the log of their own, then a later write after them.
+    struct LoggedSave {
+        // Where the save's frames lie in the log.
+        size_t saveFrom = 0;
+        size_t saveTo = 0;
+        std::string store;
+        std::string log;
+        Entries latest;
+    };
+    LoggedSave LogSaveAndALaterWrite() const {
+        LoggedSave logged{.saveFrom = Log().size()};
+        Write("", {{kSave, std::string(60'000, 't')}}, true);
+        logged.saveTo = Log().size();
+        Write("", {{{"preferences", "Later"}, "after the save"}}, true);
+        logged.store = Store();
+        logged.log = Log();
+        logged.latest = ReadBySqlite(logged.store, logged.log);
+        return logged;
+    }
+
     TempDir folder;
 
 private:
@@ -291,13 +311,7 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
     StoreAsTheGameDoes();
     Write("DELETE FROM entries WHERE key = 'Task07'",
           {{{"preferences", "CurMapID"}, "3"}, {{"preferences", "Late"}, "in the log"}}, true);
-    const size_t saveFrom = Log().size();
-    Write("", {{kSave, std::string(60'000, 't')}}, true);
-    const size_t saveTo = Log().size();
-    Write("", {{{"preferences", "Later"}, "after the save"}}, true);
-    const std::string store = Store();
-    const std::string whole = Log();
-    const Entries latest = ReadBySqlite(store, whole);
+    const auto [saveFrom, saveTo, store, whole, latest] = LogSaveAndALaterWrite();
     struct Case {
         const char* spoilt;
         size_t at;
@@ -341,13 +355,7 @@ TEST_F(StorePagesTest, ASpoiltFrameOfTheLogHidesNoLaterCommit) {
 // number and commit size for no checksum to vouch for: neither sizes what is read of the store.
 TEST_F(StorePagesTest, NoNumberOfAFrameThatCannotBeCheckedSizesTheStore) {
     StoreAsTheGameDoes();
-    const size_t saveFrom = Log().size();
-    Write("", {{kSave, std::string(60'000, 't')}}, true);
-    const size_t saveTo = Log().size();
-    Write("", {{{"preferences", "Later"}, "after the save"}}, true);
-    const std::string store = Store();
-    const std::string whole = Log();
-    const Entries latest = ReadBySqlite(store, whole);
+    const auto [saveFrom, saveTo, store, whole, latest] = LogSaveAndALaterWrite();
     ASSERT_EQ(saveFrom, 0U) << "the save's frames are the log's first";
     // Between two frames of the save's text, with the bytes before it the first frame's.
     const size_t boundary = kLogHeader + (saveTo - kLogHeader) / kFrame / 2 * kFrame;
