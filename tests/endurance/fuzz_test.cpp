@@ -642,14 +642,7 @@ protected:
         int failedReads = 0;
         {
             TestDisk disk;
-            int reads = 0;
-            disk.FailReads([&](const std::string& path) {
-                if (path != file || !disk.Changes().empty()) {
-                    return false;
-                }
-                ++reads;
-                return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
-            });
+            disk.FailReadsOf(file, readsFirst, isOnce);
             refusal = StartOn();
             failedReads = disk.FailedReads();
             disk.FailReads(nullptr);

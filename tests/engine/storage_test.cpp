@@ -779,14 +779,7 @@ TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
     const auto start = [](const std::string& file, int readsFirst, bool isOnce) {
         Start made;
         TestDisk disk;
-        int reads = 0;
-        disk.FailReads([&](const std::string& path) {
-            if (path != file || !disk.Changes().empty()) {
-                return false;
-            }
-            ++reads;
-            return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
-        });
+        disk.FailReadsOf(file, readsFirst, isOnce);
         try {
             Database opened;
             made.failedReads = disk.FailedReads();

@@ -134,6 +134,17 @@ TestDisk::~TestDisk() {
     sqlite3_vfs_unregister(&_vfs);
 }
 
+void TestDisk::FailReadsOf(std::string path, int readsFirst, bool isOnce) {
+    FailReads([this, path = std::move(path), readsFirst, isOnce,
+               reads = 0](const std::string& read) mutable {
+        if (read != path || !_changes.empty()) {
+            return false;
+        }
+        ++reads;
+        return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
+    });
+}
+
 int TestDisk::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
                    int* outFlags) {
     TestDisk& disk = Of(vfs);

@@ -36,6 +36,9 @@ public:
     void FailReads(std::function<bool(const std::string& path)> isFailing) {
         _isFailing = std::move(isFailing);
     }
+    // The reads of the file at `path` fail after its first `readsFirst`, every one or only the
+    // next, until the first change: a failing disk as a start meets it before it writes.
+    void FailReadsOf(std::string path, int readsFirst, bool isOnce);
     // How many reads failed so far.
     int FailedReads() const { return _failedReads; }
 
