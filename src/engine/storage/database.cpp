@@ -154,10 +154,13 @@ void Database::Open(const StoreFiles& files) {
     // Whole: its log is the store's own to merge into it from now on.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("COMMIT");
-    Execute(
+    Execute(fmt::format(
         "PRAGMA journal_mode = WAL;"
         "PRAGMA synchronous = FULL;"
-        "BEGIN EXCLUSIVE;");
+        "PRAGMA wal_autocheckpoint = {};"
+        "PRAGMA journal_size_limit = {};"
+        "BEGIN EXCLUSIVE;",
+        kMergeAtPages, kMostLogBytes));
     Execute(kCreateEntries);
     Execute("COMMIT");
     RemoveLeftOverFiles(files);

@@ -3,6 +3,7 @@
 // ends. Without a profile folder it lives in memory.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,6 +29,14 @@ public:
     static constexpr std::string_view kNoticeSection = "notice";
     static constexpr std::string_view kLossKey = "loss";
     static constexpr std::string_view kUntold = "1";
+    // The log is merged into the store once a commit leaves it this many pages long, and is cut
+    // back to kMostLogBytes as it begins afresh, where SQLite would let it grow to 4 MB: a small
+    // disk keeps room for it. A full campus's save commits some 14 pages.
+    static constexpr int kMergeAtPages = 16;
+    static constexpr int64_t kMostLogBytes = int64_t{256} << 10;
+    // What the store's disk must keep free for saves to go on: the log at its bound, and as much
+    // again for the store to grow by, twice over. The game's own files leave it free.
+    static constexpr uintmax_t kRoomForSaves = uintmax_t{1} << 20;
 
     // What became of a damaged store, which opening replaced with a fresh one.
     struct Salvage {
