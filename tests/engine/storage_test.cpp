@@ -743,12 +743,13 @@ TEST_F(DamagedStoreTest, AStoreThatIsALinkIsTheFileItNames) {
     }
 }
 
-// A read that fails, as on a failing disk, is neither an empty or shorter file nor damage: the
-// start is refused in one line naming the file and changes nothing, on a plain store as on one
-// whose place is a link, and the next start on a sound disk goes on from the latest commit. Each
-// read of the file fails in turn, alone or with all after it up to the first write, which a
-// salvage makes only once it has read all it needs.
-TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
+// A read that fails, as on a failing disk, is neither an empty or shorter file nor damage, though
+// SQLite's own layer reports it as a malformed store. A start in which one fails either goes on
+// as on a sound disk, having read again what it could not, or is refused in one line naming the
+// file and changes nothing; a failure that lasts refuses it. So on a plain store as on one whose
+// place is a link. Each read of the file fails in turn, alone, with the next, or with all after it
+// up to the first write, which a salvage makes only once it has read all it needs.
+TEST_F(DamagedStoreTest, AReadThatFailsIsNeverDamage) {
     namespace fs = std::filesystem;
     struct Case {
         const char* failing;
@@ -768,7 +769,8 @@ TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
         {"its log's, of a damaged store", log, true},
         {"those of a copy that an earlier start made, as it is checked", copy, true},
     };
-    // What a start gave on a disk where the reads of `file` after the first `readsFirst` fail.
+    // What a start gave on a disk where `failing` reads of `file` after the first `readsFirst`
+    // fail.
     struct Start {
         std::optional<std::string> refusal;
         int failedReads = 0;
@@ -776,10 +778,10 @@ TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
         std::optional<std::string> save;
         std::optional<std::string> later;
     };
-    const auto start = [](const std::string& file, int readsFirst, bool isOnce) {
+    const auto start = [](const std::string& file, int readsFirst, int failing) {
         Start made;
         TestDisk disk;
-        disk.FailReadsOf(file, readsFirst, isOnce);
+        disk.FailReadsOf(file, readsFirst, failing);
         try {
             Database opened;
             made.failedReads = disk.FailedReads();
@@ -794,113 +796,170 @@ TEST_F(DamagedStoreTest, AReadThatFailsRefusesTheStartAndChangesNothing) {
         return made;
     };
     constexpr int kMostReads = 100;
-    for (const auto& [isLinked, isOnce] : {std::pair(false, false), std::pair(false, true),
-                                           std::pair(true, false), std::pair(true, true)}) {
-        for (const Case& failing : cases) {
-            SCOPED_TRACE(fmt::format("reads of {}{}{}", failing.failing,
-                                     isLinked ? ", through a link" : "", isOnce ? ", once" : ""));
-            const TempDir elsewhere;
-            fs::remove_all(profile.Path());
-            LogTwoCommits();
-            if (failing.isDamaged) {
-                SpoilFirstFrame();
-            }
-            if (isLinked) {
-                LinkStoreInto(elsewhere.Path());
-            }
-            const std::string named = fs::canonical(File()).string();
-            const std::string storeBytes = Bytes(named);
-            const std::string logBytes = Bytes(log(named));
-            const std::string file = failing.file(named);
-            if (file != store(named) && file != log(named)) {
-                fs::copy_file(named, file);
-                fs::copy_file(log(named), log(file));
-            }
-            // Left by a salvage that was cut off, and cleared up only by a start that reads.
-            const fs::path hidden = fs::path(named).parent_path() /
-                                    fmt::format(".{}.Ab12Cd", fs::path(named).filename().string());
-            std::ofstream(hidden) << "a fresh store, half written";
-            const auto profileBefore = Contents(profile.Path());
-            const auto elsewhereBefore = Contents(elsewhere.Path());
-            // SQLite does not say which file it could not read, which a second read may tell.
-            const auto naming = [&](const std::string& path) {
-                return testing::StartsWith(
-                    fmt::format("the profile {} cannot be read ({}: ", profile.Path(),
-                                fs::path(path).filename().string()));
-            };
-            const auto refusal = testing::AnyOf(naming(file), naming(isOnce ? named : file));
-            Start made;
-            for (int readsFirst = 0;; ++readsFirst) {
-                SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
-                ASSERT_LT(readsFirst, kMostReads);
-                made = start(file, readsFirst, isOnce);
-                EXPECT_EQ(made.failedReads > 0, made.refusal.has_value()) << "a read failed untold";
-                if (!made.refusal || HasFailure()) {
-                    break;
+    const auto copyFolder = [](const fs::path& from, const fs::path& to) {
+        fs::remove_all(to);
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
+    for (const bool isLinked : {false, true}) {
+        for (const int failing : {1, 2, TestDisk::kEveryRead}) {
+            for (const Case& failingCase : cases) {
+                SCOPED_TRACE(
+                    fmt::format("{} reads of {}{}",
+                                failing == TestDisk::kEveryRead ? "all" : std::to_string(failing),
+                                failingCase.failing, isLinked ? ", through a link" : ""));
+                const TempDir elsewhere;
+                const TempDir saved;
+                fs::remove_all(profile.Path());
+                LogTwoCommits();
+                if (failingCase.isDamaged) {
+                    SpoilFirstFrame();
                 }
-                EXPECT_THAT(*made.refusal, refusal);
-                EXPECT_EQ(Contents(profile.Path()), profileBefore);
-                EXPECT_EQ(Contents(elsewhere.Path()), elsewhereBefore);
+                if (isLinked) {
+                    LinkStoreInto(elsewhere.Path());
+                }
+                const std::string named = fs::canonical(File()).string();
+                const std::string storeBytes = Bytes(named);
+                const std::string logBytes = Bytes(log(named));
+                const std::string file = failingCase.file(named);
+                if (file != store(named) && file != log(named)) {
+                    fs::copy_file(named, file);
+                    fs::copy_file(log(named), log(file));
+                }
+                // Left by a salvage that was cut off, and cleared up only by a start that reads.
+                const fs::path hidden =
+                    fs::path(named).parent_path() /
+                    fmt::format(".{}.Ab12Cd", fs::path(named).filename().string());
+                std::ofstream(hidden) << "a fresh store, half written";
+                const auto profileBefore = Contents(profile.Path());
+                const auto elsewhereBefore = Contents(elsewhere.Path());
+                copyFolder(profile.Path(), fs::path(saved.Path()) / "profile");
+                copyFolder(elsewhere.Path(), fs::path(saved.Path()) / "elsewhere");
+                // SQLite does not say which file it could not read, which a second read may tell.
+                const auto naming = [&](const std::string& path) {
+                    return testing::StartsWith(
+                        fmt::format("the profile {} cannot be read ({}: ", profile.Path(),
+                                    fs::path(path).filename().string()));
+                };
+                const auto refusal = testing::AnyOf(naming(file), naming(named));
+                for (int readsFirst = 0;; ++readsFirst) {
+                    SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
+                    ASSERT_LT(readsFirst, kMostReads);
+                    copyFolder(fs::path(saved.Path()) / "profile", profile.Path());
+                    copyFolder(fs::path(saved.Path()) / "elsewhere", elsewhere.Path());
+                    const Start made = start(file, readsFirst, failing);
+                    if (made.refusal) {
+                        EXPECT_GT(made.failedReads, 0) << *made.refusal;
+                        EXPECT_THAT(*made.refusal, refusal);
+                        EXPECT_EQ(Contents(profile.Path()), profileBefore);
+                        EXPECT_EQ(Contents(elsewhere.Path()), elsewhereBefore);
+                    } else {
+                        EXPECT_TRUE(made.failedReads == 0 || failing != TestDisk::kEveryRead)
+                            << "a failure that lasts went untold";
+                        // As on a sound disk.
+                        ASSERT_EQ(made.salvage.has_value(), failingCase.isDamaged);
+                        if (made.salvage) {
+                            EXPECT_EQ(made.salvage->copy,
+                                      fs::path(copy(named)).filename().string());
+                            EXPECT_EQ(Bytes(copy(named)), storeBytes);
+                            EXPECT_EQ(Bytes(log(copy(named))), logBytes);
+                        }
+                        EXPECT_TRUE(made.save == kSave) << "the save is not as it was written";
+                        EXPECT_EQ(made.later, "in the log too");
+                        EXPECT_FALSE(fs::exists(hidden));
+                    }
+                    if (made.failedReads == 0 || HasFailure()) {
+                        break;
+                    }
+                }
+                Restart();
             }
-
-            // Once no read fails, the start goes on as on a sound disk.
-            ASSERT_EQ(made.salvage.has_value(), failing.isDamaged);
-            if (made.salvage) {
-                EXPECT_EQ(made.salvage->copy, fs::path(copy(named)).filename().string());
-                EXPECT_EQ(Bytes(copy(named)), storeBytes);
-                EXPECT_EQ(Bytes(log(copy(named))), logBytes);
-            }
-            EXPECT_EQ(made.save, kSave);
-            EXPECT_EQ(made.later, "in the log too");
-            EXPECT_FALSE(fs::exists(hidden));
-            Restart();
         }
     }
 }
 
 // Once the fresh store has taken the damaged one's place, nothing is left to keep as it was: a read
-// of it that fails still refuses the start naming it, the copy is aside, and the next start on a
-// sound disk goes on from the fresh store.
+// of it that fails still refuses the start naming it, or, where it fails once, the start may go
+// on. The copy is aside either way, and the next start on a sound disk goes on from the fresh
+// store.
 TEST_F(DamagedStoreTest, AReadThatFailsOnceTheFreshStoreIsInPlaceLosesNothing) {
     constexpr int kMostReads = 100;
-    for (int readsFirst = 0;; ++readsFirst) {
-        SCOPED_TRACE(fmt::format("after {} reads", readsFirst));
-        ASSERT_LT(readsFirst, kMostReads);
-        std::filesystem::remove_all(profile.Path());
-        LogTwoCommits();
-        SpoilFirstFrame();
-        const std::string store = Bytes(File());
-        const std::string named = std::filesystem::canonical(File()).string();
-        int failedReads = 0;
-        {
-            TestDisk disk;
-            int reads = 0;
-            disk.FailReads([&](const std::string& path) {
-                return path == named && !disk.Changes().empty() && ++reads > readsFirst;
-            });
-            // Once, since the start changes what the next one meets.
-            std::string refusal;
-            try {
-                kOpenAnother();
-            } catch (const Failure& error) {
-                refusal = error.what();
-            }
-            failedReads = disk.FailedReads();
-            if (failedReads == 0) {
-                break;
-            }
-            EXPECT_THAT(refusal,
+    for (const int failing : {1, TestDisk::kEveryRead}) {
+        for (int readsFirst = 0;; ++readsFirst) {
+            SCOPED_TRACE(fmt::format("{} reads after {}", failing, readsFirst));
+            ASSERT_LT(readsFirst, kMostReads);
+            std::filesystem::remove_all(profile.Path());
+            LogTwoCommits();
+            SpoilFirstFrame();
+            const std::string store = Bytes(File());
+            const std::string named = std::filesystem::canonical(File()).string();
+            int failedReads = 0;
+            {
+                TestDisk disk;
+                int reads = 0;
+                disk.FailReads([&](const std::string& path) {
+                    if (path != named || disk.Changes().empty()) {
+                        return false;
+                    }
+                    ++reads;
+                    return reads > readsFirst && reads - readsFirst <= failing;
+                });
+                // Once, since the start changes what the next one meets.
+                std::optional<std::string> refusal;
+                try {
+                    kOpenAnother();
+                } catch (const Failure& error) {
+                    refusal = error.what();
+                }
+                failedReads = disk.FailedReads();
+                if (failedReads == 0) {
+                    break;
+                }
+                if (refusal || failing == TestDisk::kEveryRead) {
+                    EXPECT_THAT(
+                        refusal.value_or("none"),
                         testing::StartsWith(fmt::format(
                             "the profile {} cannot be read (marrowfen.db: ", profile.Path())));
+                }
+            }
+            EXPECT_EQ(Bytes(File("marrowfen.damaged-1.db")), store);
+            Restart();
+            EXPECT_FALSE(Shared<Database>().TakeSalvage());
+            EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
+            EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
+            Restart();
+            if (HasFailure()) {
+                return;
+            }
         }
-        EXPECT_EQ(Bytes(File("marrowfen.damaged-1.db")), store);
-        Restart();
-        EXPECT_FALSE(Shared<Database>().TakeSalvage());
-        EXPECT_EQ(Shared<SaveStore>().Read("SaveData"), kSave);
-        EXPECT_EQ(Shared<Preferences>().GetString("later"), "in the log too");
-        Restart();
-        if (HasFailure()) {
-            break;
+    }
+}
+
+// An entry of an open store whose read fails is read again; where the reads go on failing, the
+// profile cannot be read, in one line naming the file, and is never taken for damage.
+TEST_F(DamagedStoreTest, AnEntryWhoseReadFailsIsReadAgainOrRefusedInOneLine) {
+    for (const int failing : {1, TestDisk::kEveryRead}) {
+        SCOPED_TRACE(fmt::format("{} reads", failing));
+        std::filesystem::remove_all(profile.Path());
+        // A fresh store, none of whose entries has been read yet.
+        LogTwoCommits();
+        SpoilFirstFrame();
+        TestDisk disk;
+        {
+            Database opened;
+            const std::string named = std::filesystem::canonical(File()).string();
+            int reads = 0;
+            disk.FailReads(
+                [&](const std::string& path) { return path == named && ++reads <= failing; });
+            if (failing == TestDisk::kEveryRead) {
+                EXPECT_THAT([&] { opened.Get("save", "SaveData"); },
+                            ThrowsMessage<Failure>(testing::StartsWith(fmt::format(
+                                "the profile {} cannot be read (marrowfen.db: ", profile.Path()))));
+            } else {
+                EXPECT_TRUE(opened.Get("save", "SaveData") == kSave);
+            }
+            EXPECT_GT(disk.FailedReads(), 0);
+            disk.FailReads(nullptr);
+            EXPECT_TRUE(opened.Get("save", "SaveData") == kSave);
         }
     }
 }

@@ -134,14 +134,14 @@ TestDisk::~TestDisk() {
     sqlite3_vfs_unregister(&_vfs);
 }
 
-void TestDisk::FailReadsOf(std::string path, int readsFirst, bool isOnce) {
-    FailReads([this, path = std::move(path), readsFirst, isOnce,
+void TestDisk::FailReadsOf(std::string path, int readsFirst, int failing) {
+    FailReads([this, path = std::move(path), readsFirst, failing,
                reads = 0](const std::string& read) mutable {
         if (read != path || !_changes.empty()) {
             return false;
         }
         ++reads;
-        return isOnce ? reads == readsFirst + 1 : reads > readsFirst;
+        return reads > readsFirst && reads - readsFirst <= failing;
     });
 }
 
@@ -174,7 +174,7 @@ int TestDisk::Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 o
     TestDisk& disk = *ours.disk;
     if (disk._isFailing && disk._isFailing(ours.path)) {
         ++disk._failedReads;
-        return SQLITE_IOERR_READ;
+        return SQLITE_IOERR_CORRUPTFS;
     }
     return ours.Below().xRead(ours.Real(), buffer, amount, offset);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,19 @@ public:
     // Every connection opened on it must be closed by then.
     ~TestDisk();
 
-    // Reads of a file for which this is true fail from now on, as with EIO; none once it is unset.
+    // Every read that a run of failing reads may fail.
+    static constexpr int kEveryRead = std::numeric_limits<int>::max();
+
+    // Reads of a file for which this is true fail from now on as with EIO, which SQLite's own
+    // layer reports as SQLITE_IOERR_CORRUPTFS and its statements as a malformed store; none once
+    // it is unset.
     void FailReads(std::function<bool(const std::string& path)> isFailing) {
         _isFailing = std::move(isFailing);
     }
-    // The reads of the file at `path` fail after its first `readsFirst`, every one or only the
-    // next, until the first change: a failing disk as a start meets it before it writes.
-    void FailReadsOf(std::string path, int readsFirst, bool isOnce);
+    // The `failing` reads of the file at `path` after its first `readsFirst` fail (one alone, a
+    // run of them, or kEveryRead), until the first change: a failing disk as a start meets it
+    // before it writes.
+    void FailReadsOf(std::string path, int readsFirst, int failing);
     // How many reads failed so far.
     int FailedReads() const { return _failedReads; }
 

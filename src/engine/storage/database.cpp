@@ -18,6 +18,9 @@ namespace marrowfen {
 namespace {
 
 constexpr int kPageBytes = 4096;
+// Checks or reads of a store that give another verdict, or fail, each time, before the disk is
+// taken to fail its reads for good.
+constexpr int kMostChecks = 4;
 // As SQLite makes the store: readable by all, writable by its owner.
 constexpr mode_t kLockFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
 
@@ -85,6 +88,8 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     Lock(path);
     try {
         Open(files);
+        _profile = folder;
+        _files = files;
     } catch (const std::filesystem::filesystem_error& error) {
         Fail("the profile {} cannot be written ({})", folder, error.code().message());
     } catch (const Unreadable& error) {
@@ -92,12 +97,6 @@ Database::Database() : _connection(nullptr, sqlite3_close) {
     } catch (const NoStore& error) {
         Fail("the profile {} {} ({})", folder, TroubleOf(SQLITE_NOTADB), error.what());
     } catch (const Failure& error) {
-        // SQLite names no file: past the checks, which name theirs, it reads only the store.
-        if (const int code = sqlite3_extended_errcode(_connection.get());
-            code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ) {
-            Fail("the profile {} cannot be read ({}: {})", folder, files.store.filename().string(),
-                 error.what());
-        }
         Fail("the profile {} {} ({})", folder, TroubleOf(sqlite3_errcode(_connection.get())),
              error.what());
     } catch (const std::exception& error) {
@@ -133,15 +132,11 @@ void Database::Open(const StoreFiles& files) {
     try {
         std::optional<std::string> damage = DamageBeforeOpening(files);
         if (!damage) {
-            Connect(files.store);
-            // Locked and checked before anything is written, so that a damaged file is copied as
-            // it was.
-            damage = BeginAndCheck(_connection.get(), files);
+            damage = Check(files);
         }
         if (damage) {
             _salvage = SalvageStore(_connection, files, std::move(*damage));
-            Connect(files.store);
-            Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+            OnWholeStore(files, [this, &files] { ConnectLocked(files.store); });
         }
     } catch (...) {
         // The connection stays open for its error to be read, and writes nothing as it closes.
@@ -151,19 +146,70 @@ void Database::Open(const StoreFiles& files) {
         }
         throw;
     }
-    // Whole: its log is the store's own to merge into it from now on.
+    OnWholeStore(files, [this] { Settle(); });
+    RemoveLeftOverFiles(files);
+}
+
+void Database::ConnectLocked(const std::filesystem::path& file) {
+    Connect(file);
+    Execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
+}
+
+void Database::Settle() {
+    // Its log is the store's own to merge into it from now on.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("COMMIT");
-    Execute(fmt::format(
-        "PRAGMA journal_mode = WAL;"
-        "PRAGMA synchronous = FULL;"
-        "PRAGMA wal_autocheckpoint = {};"
-        "PRAGMA journal_size_limit = {};"
-        "BEGIN EXCLUSIVE;",
-        kMergeAtPages, kMostLogBytes));
+    Execute(
+        fmt::format("PRAGMA journal_mode = WAL;"
+                    "PRAGMA synchronous = FULL;"
+                    "PRAGMA wal_autocheckpoint = {};"
+                    "PRAGMA journal_size_limit = {};"
+                    "BEGIN EXCLUSIVE;",
+                    kMergeAtPages, kMostLogBytes));
     Execute(kCreateEntries);
     Execute("COMMIT");
-    RemoveLeftOverFiles(files);
+}
+
+std::optional<std::string> Database::Check(const StoreFiles& files) {
+    // Locked and checked before anything is written, so that a damaged file is copied as it was.
+    const auto checkAfresh = [this, &files] {
+        try {
+            Connect(files.store);
+        } catch (const Failure& error) {
+            // SQLite reads the store's header as it opens it.
+            if (IsReadFailure(sqlite3_extended_errcode(_connection.get()))) {
+                FailUnreadable(files, error.what());
+            }
+            throw;
+        }
+        return BeginAndCheck(_connection.get(), files);
+    };
+    std::optional<std::string> damage = checkAfresh();
+    for (int checks = 1; damage; ++checks) {
+        if (checks == kMostChecks) {
+            FailUnreadable(files, *damage);
+        }
+        // Fails, naming the file, where a read fails again.
+        ReadStoreFile(files.store);
+        ReadStoreFile(files.log);
+        std::optional<std::string> again = checkAfresh();
+        if (again == damage) {
+            break;
+        }
+        damage = std::move(again);
+    }
+    return damage;
+}
+
+void Database::OnWholeStore(const StoreFiles& files, const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const Failure& error) {
+        if (IsReadOfWholeStoreFailure(sqlite3_extended_errcode(_connection.get()))) {
+            FailUnreadable(files, error.what());
+        }
+        throw;
+    }
 }
 
 void Database::Connect(const std::filesystem::path& file) {
@@ -186,13 +232,37 @@ void Database::Execute(const std::string& sql) {
     marrowfen::Execute(_connection.get(), sql.c_str());
 }
 
-std::optional<std::string> Database::Get(std::string_view section, std::string_view key) const {
+std::optional<std::string> Database::Get(std::string_view section, std::string_view key) {
     if (const auto found = _unwritten.find(Place(section, key)); found != _unwritten.end()) {
         return found->second;
     }
-    Statement select(_connection.get(), "SELECT value FROM entries WHERE section = ? AND key = ?",
-                     {section, key});
-    return select.Run() ? std::optional(select.Column(0)) : std::nullopt;
+    for (int reads = 1;; ++reads) {
+        try {
+            Statement select(_connection.get(),
+                             "SELECT value FROM entries WHERE section = ? AND key = ?",
+                             {section, key});
+            return select.Run() ? std::optional(select.Column(0)) : std::nullopt;
+        } catch (const Failure& error) {
+            if (_files.store.empty() ||
+                !IsReadOfWholeStoreFailure(sqlite3_extended_errcode(_connection.get()))) {
+                throw;
+            }
+            // Tried again once the store's files read whole, as a read that fails may only once.
+            try {
+                if (reads == kMostChecks) {
+                    FailUnreadable(_files, error.what());
+                }
+                ReadStoreFile(_files.store);
+                ReadStoreFile(_files.log);
+                OnWholeStore(_files, [this] {
+                    ConnectLocked(_files.store);
+                    Settle();
+                });
+            } catch (const Unreadable& unreadable) {
+                Fail("the profile {} cannot be read ({})", _profile, unreadable.what());
+            }
+        }
+    }
 }
 
 bool Database::Put(std::string_view section, std::string_view key, std::string_view value) {
@@ -219,7 +289,7 @@ void Database::WriteUnwritten() {
     _unwritten.clear();
 }
 
-bool Database::HasUntoldLoss() const {
+bool Database::HasUntoldLoss() {
     return Get(kNoticeSection, kLossKey) == kUntold;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,7 +62,9 @@ public:
     // One that is damaged is copied aside, and what can still be read of it goes into a fresh one.
     Database();
 
-    std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+    // A read that fails is tried again on a connection afresh, since SQLite's own stays in its
+    // error.
+    std::optional<std::string> Get(std::string_view section, std::string_view key);
     // On the disk when it returns true. A write that fails is logged, leaves the file as it was,
     // still reads back in this run, and goes along with the next write.
     bool Put(std::string_view section, std::string_view key, std::string_view value);
@@ -74,7 +77,7 @@ public:
 
     // Whether some of what the player had is gone and they have not been told yet. It stays so
     // from one run to the next until it is cleared, once they have been told.
-    bool HasUntoldLoss() const;
+    bool HasUntoldLoss();
     void SetUntoldLoss(bool isUntold);
 
 private:
@@ -82,13 +85,26 @@ private:
 
     void Lock(const std::filesystem::path& folder);
     void Open(const StoreFiles& files);
+    // Connects to the store, locks it and says what is wrong with it, as BeginAndCheck. SQLite's
+    // own layer reports a read that failed as a malformed store, so damage is believed only once
+    // the store's files have been read whole and a check made afresh gives the same verdict.
+    std::optional<std::string> Check(const StoreFiles& files);
+    // Runs steps on a store checked or freshly written, which nothing but a read that failed can
+    // make SQLite find malformed.
+    void OnWholeStore(const StoreFiles& files, const std::function<void()>& steps);
     void Connect(const std::filesystem::path& file);
+    void ConnectLocked(const std::filesystem::path& file);
+    // Makes a locked store the game's, in the log's mode and with its table.
+    void Settle();
     void Execute(const std::string& sql);
     void WriteUnwritten();
 
     // The profile's own lock, held from before the store is first read until the runtime ends,
     // since a salvage replaces the file that SQLite's lock is on.
     OpenFile _lock;
+    // As the player named it, and the store's files; none without a profile.
+    std::string _profile;
+    StoreFiles _files;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::map<Place, std::string> _unwritten;
     std::optional<Salvage> _salvage;

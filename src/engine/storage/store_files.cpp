@@ -108,6 +108,13 @@ bool IsReadFailure(int sqliteCode) {
     return primary == SQLITE_IOERR || primary == SQLITE_NOMEM;
 }
 
+bool IsReadOfWholeStoreFailure(int extendedCode) {
+    const int primary = extendedCode & kPrimaryCode;
+    return extendedCode == SQLITE_IOERR_READ || extendedCode == SQLITE_IOERR_SHORT_READ ||
+           extendedCode == SQLITE_IOERR_CORRUPTFS || primary == SQLITE_CORRUPT ||
+           primary == SQLITE_NOTADB;
+}
+
 void FailUnreadable(const StoreFiles& files, std::string_view words) {
     ReadStoreFile(files.store);
     ReadStoreFile(files.log);

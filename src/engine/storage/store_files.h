@@ -70,8 +70,12 @@ inline std::string BytesOfStoreFile(const std::filesystem::path& file,
 }
 
 // Whether an error of SQLite's says only that it could not read, or had no memory to, which is no
-// damage of the store's.
+// damage of the store's. For errors met before anything is written.
 bool IsReadFailure(int sqliteCode);
+// Whether an error of SQLite's, by its extended code, on a store known to be whole (checked, or
+// just written) says that a read failed: SQLite's own layer reports EIO as SQLITE_IOERR_CORRUPTFS,
+// which its statements hand back as a malformed store.
+bool IsReadOfWholeStoreFailure(int extendedCode);
 
 // SQLite does not say which of the store's files it could not read: names the first of them that
 // cannot be read again, or else the store, with SQLite's words. Throws Unreadable.
