@@ -623,39 +623,74 @@ protected:
         return hasNoHeader && !damaged.logHoldsCommits;
     }
 
-    // A start on a disk that fails the reads of the store or of its log, from some read on or at
-    // one read alone, up to the start's first write, which a salvage makes only once it has read
-    // all it needs. A start in which a read failed is refused in one line and leaves everything as
-    // it was, for the next start to meet as it would have; one that no failing read reached is a
-    // start like any other, and the store is laid out again.
+    // What a start on the profile made of it: its refusal, or its salvage and the entries it left;
+    // and the files it left.
+    struct Outcome {
+        std::optional<std::string> refusal;
+        std::optional<std::string> salvage;
+        Entries entries;
+        std::map<std::string, std::string> files;
+
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome OutcomeOf(std::optional<std::string> refusal) {
+        Outcome outcome{.refusal = std::move(refusal)};
+        if (!outcome.refusal) {
+            if (const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage()) {
+                outcome.salvage = salvage->Summary();
+            }
+            Kill();
+            outcome.entries = EntriesOf({Bytes(File()), Bytes(File() + "-wal")});
+        }
+        // A fresh store's log has salts of its own, but a copy is the damaged file's bytes.
+        for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) {
+            const std::string name = entry.path().filename().string();
+            outcome.files[name] =
+                name.find(".damaged-") != std::string::npos ? Bytes(entry.path().string()) : "";
+        }
+        return outcome;
+    }
+
+    // A start on a disk that fails the reads of the store or of its log, from some read on, at one
+    // alone or a run of them, up to the start's first write, which a salvage makes only once it has
+    // read all it needs. A start in which a read failed either goes on as on a sound disk, having
+    // read again what it could not, or is refused in one line and leaves everything as it was, for
+    // the next start to meet as it would have; a failure that lasts refuses it. Then the store is
+    // laid out again.
     void StartOnFailingDisk(const Store& store) {
         constexpr int kMostReadsFirst = 64;
+        constexpr int kLongestRun = 8;
         const std::string named =
             (std::filesystem::canonical(profile.Path()) / Database::kFileName).string();
         const std::string file = random.Range(0, 2) == 0 ? named : named + "-wal";
         const int readsFirst = random.Range(0, kMostReadsFirst);
-        const bool isOnce = random.Range(0, 2) == 0;
-        SCOPED_TRACE(fmt::format("the reads of {} failing after {}{}", file, readsFirst,
-                                 isOnce ? ", once" : ""));
+        const int failing =
+            std::array{1, random.Range(2, kLongestRun), TestDisk::kEveryRead}[random.Range(0, 3)];
+        SCOPED_TRACE(fmt::format("{} reads of {} failing after {}", failing, file, readsFirst));
         ++startsOnFailingDisk;
         std::optional<std::string> refusal;
         int failedReads = 0;
         {
             TestDisk disk;
-            disk.FailReadsOf(file, readsFirst, isOnce);
+            disk.FailReadsOf(file, readsFirst, failing);
             refusal = StartOn();
             failedReads = disk.FailedReads();
             disk.FailReads(nullptr);
-            Kill();
         }
-        if (failedReads == 0) {
+        if (failedReads > 0 && refusal && refusal->find(" cannot be read (") != std::string::npos) {
+            ExpectLeftAlone(store, "a start refused with \"" + *refusal + "\"");
+            ++refusedOnFailingReads;
+        } else if (failedReads > 0) {
+            EXPECT_NE(failing, TestDisk::kEveryRead) << "a failure that lasts went untold";
+            const Outcome onFailingDisk = OutcomeOf(refusal);
             PutInProfile(store);
-            return;
+            EXPECT_TRUE(onFailingDisk == OutcomeOf(StartOn()))
+                << "a start in which a read failed went otherwise than on a sound disk";
+            ++wentOnAfterFailedReads;
         }
-        ASSERT_TRUE(refusal) << "a read failed untold";
-        EXPECT_THAT(*refusal, testing::HasSubstr(" cannot be read ("));
-        ExpectLeftAlone(store, "a start refused with \"" + *refusal + "\"");
-        ++refusedOnFailingReads;
+        Kill();
+        PutInProfile(store);
     }
 
     // Refused and left alone, when it is no store at all; or opened, with a whole copy of it aside
@@ -730,6 +765,7 @@ protected:
     static constexpr int kFailingDiskEvery = 3;
     int startsOnFailingDisk = 0;
     int refusedOnFailingReads = 0;
+    int wentOnAfterFailedReads = 0;
 };
 
 TEST_F(StorePagesPlayTest, Stores) {
@@ -757,9 +793,10 @@ TEST_F(StorePagesPlayTest, Stores) {
         "full disk; {} entries lost and told, {} changed in place\n",
         rounds, salvaged, refused, failedWhenFull, lost, changedInPlace);
     fmt::print(
-        "result: {} starts first on a disk that failed reads: {} refused, the rest reaching no "
-        "failing read\n",
-        startsOnFailingDisk, refusedOnFailingReads);
+        "result: {} starts first on a disk that failed reads: {} refused, {} going on as on a "
+        "sound "
+        "disk after a read failed, the rest reaching no failing read\n",
+        startsOnFailingDisk, refusedOnFailingReads, wentOnAfterFailedReads);
 }
 
 class WildServerPlayTest : public EnduranceTest {
