@@ -8,6 +8,9 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "services/analytics.h"
+#include "services/sdk/house_sdk.h"
+#include "services/sdk/publisher_sdk.h"
 #include "support/runtime_test.h"
 
 namespace marrowfen {
@@ -28,6 +31,11 @@ TEST_F(OwnFilesTest, TheGamesOwnFilesAreWrittenOnlyWhileTheirDiskKeepsItsRoom) {
     };
     const fs::path folder = profile.Path();
     const std::vector<Writer> writers{
+        {"the analytics", folder / HouseSdk::kEventFile,
+         [](uintmax_t keptFree) { InstallSdk(std::make_unique<HouseSdk>(keptFree)); },
+         [](int line) {
+             SendAnalytics("line", {{"text", fmt::format("line {} of the test", line)}});
+         }},
         {"the log", folder / "marrowfen.log",
          [&folder](uintmax_t keptFree) {
              Log::OpenFile((folder / "marrowfen.log").string(), keptFree);
