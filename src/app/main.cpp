@@ -50,7 +50,7 @@ void Play(RuntimeOptions options) {
     GameConfigManager::instance();
     Shared<Database>();
 
-    Log::OpenFile(options.profileDir + "/marrowfen.log");
+    Log::OpenFile(options.profileDir + "/marrowfen.log", Database::kRoomForSaves);
     Log::Info("marrowfen {} starts", ApplicationVersion());
     Shared<AudioMixer>().SetDevice(AudioDevice::OpenDefault());
     StartGame();

@@ -24,16 +24,16 @@ TEST(LogTest, AnythingButARegularFileInPlaceOfTheLogIsPassedOverWithAWarning) {
         make(file);
         const fs::file_type type = fs::symlink_status(file).type();
         const LogRecord log;
-        Log::OpenFile(file.string());
+        Log::OpenFile(file.string(), 0);
         Log::Info("a line that has nowhere to go");
         EXPECT_EQ(log.Count("the log is not kept in"), 1);
         EXPECT_EQ(fs::symlink_status(file).type(), type) << "left as it was";
     }
     fs::remove_all(file);
-    Log::OpenFile(file.string());
+    Log::OpenFile(file.string(), 0);
     Log::Warning("a line that is kept");
     // A folder in its place closes the file, so that later tests log nowhere.
-    Log::OpenFile(folder.Path());
+    Log::OpenFile(folder.Path(), 0);
     EXPECT_THAT(ReadFile(file.string()), testing::HasSubstr("a line that is kept"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,6 +98,18 @@ void WriteAll(const OpenFile& file, std::string_view bytes, const std::string& p
         }
         bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(count, 0)));
     }
+}
+
+bool LeavesRoom(const fs::path& folder, uintmax_t bytes, uintmax_t keptFree) {
+    struct statvfs disk {};
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) {
+        return true;
+    }
+    const uintmax_t block = std::max<uintmax_t>(disk.f_frsize, 1);
+    const uintmax_t free = uintmax_t{disk.f_bavail} * block;
+    // Appended bytes take at most this many whole blocks, however the file's last one is filled.
+    const uintmax_t taken = (bytes + block - 1) / block * block;
+    return free >= taken && free - taken >= keptFree;
 }
 
 void SyncFolder(const fs::path& folder) {

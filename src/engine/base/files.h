@@ -3,6 +3,7 @@
 // Failures in the system's words, read before any other call can change them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ std::optional<std::string> TryReadFile(const std::string& path);
 std::string ReadAll(const OpenFile& file, const std::string& path);
 // Every byte, or fails naming `path`.
 void WriteAll(const OpenFile& file, std::string_view bytes, const std::string& path);
+
+// Whether `bytes` more in a file of `folder` still leave `keptFree` bytes free on its disk, as one
+// who is not root sees it. True when the disk cannot be asked, as nothing is known then.
+bool LeavesRoom(const std::filesystem::path& folder, uintmax_t bytes, uintmax_t keptFree);
 
 // A folder's own list of names on the disk, so that a rename in it survives a power cut.
 void SyncFolder(const std::filesystem::path& folder);

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,9 @@ enum class Level { Debug, Info, Warning, Error };
 // Lines below this level stay off standard error. The file takes Info and above.
 void SetConsoleLevel(Level level);
 // Anything but a regular file in its place, or a file that cannot be opened, is passed over with a
-// warning, and the game goes on without a file.
-void OpenFile(const std::string& path);
+// warning, and the game goes on without a file. A line that would leave less than `keptFree` bytes
+// free on the file's disk is passed over, with one warning on the console, until room returns.
+void OpenFile(const std::string& path, uintmax_t keptFree);
 
 // Hears every line, whatever its level, until replaced; tests use it.
 using Listener = std::function<void(Level, std::string_view)>;

@@ -13,6 +13,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/node.h"
+#include "engine/storage/database.h"
 #include "services/sdk/advert_card.h"
 #include "services/sdk/main_thread_dispatcher.h"
 
@@ -82,6 +83,8 @@ private:
 
 }  // namespace
 
+HouseSdk::HouseSdk() : HouseSdk(Database::kRoomForSaves) {}
+
 AdvertEnding& HouseSdk::Ending() {
     struct Choice {
         AdvertEnding ending = AdvertEnding::Manual;
@@ -131,6 +134,10 @@ void HouseSdk::LogEvent(std::string_view name, const std::string& json) {
 
     try {
         OpenFile file = OpenForAppending(path);
+        // A rotation only renames, so the line is all that it can take.
+        if (!LeavesRoom(profile, line.size(), _keptFree)) {
+            Fail("the disk of {} has less than {} bytes free beyond them", path, _keptFree);
+        }
         if (SizeOf(file) + line.size() > kEventFileBytes) {
             const std::string older = path + ".1";
             CheckRegularOrMissing(older);

@@ -17,9 +17,13 @@ class HouseSdk final : public PublisherSdk {
 public:
     // One JSON object a line. At its limit it becomes the one older file, ending in ".1". Anything
     // but a regular file in the place of either is passed over with a warning, and the game plays
-    // on.
+    // on, as is an event that would leave less than the kept room free on the profile's disk.
     static constexpr std::string_view kEventFile = "analytics.jsonl";
     static constexpr uintmax_t kEventFileBytes = uintmax_t{256} << 10;
+
+    // Keeps the room that the saves need.
+    HouseSdk();
+    explicit HouseSdk(uintmax_t keptFree) : _keptFree(keptFree) {}
 
     static AdvertEnding& Ending();
 
@@ -36,6 +40,7 @@ public:
     std::string DeviceId() const override;
 
 private:
+    uintmax_t _keptFree;
     int _advertsLoaded = 0;
     // Why events could not be kept, each warned of once.
     std::set<std::string> _passedOver;
