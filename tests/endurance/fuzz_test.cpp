@@ -634,13 +634,16 @@ protected:
         bool operator==(const Outcome&) const = default;
     };
 
+    // Of the start that gave `refusal`, which it ends.
     Outcome OutcomeOf(std::optional<std::string> refusal) {
         Outcome outcome{.refusal = std::move(refusal)};
         if (!outcome.refusal) {
             if (const std::optional<Database::Salvage> salvage = Shared<Database>().TakeSalvage()) {
                 outcome.salvage = salvage->Summary();
             }
-            Kill();
+        }
+        Kill();
+        if (!outcome.refusal) {
             outcome.entries = EntriesOf({Bytes(File()), Bytes(File() + "-wal")});
         }
         // A fresh store's log has salts of its own, but a copy is the damaged file's bytes.
@@ -669,27 +672,28 @@ protected:
             std::array{1, random.Range(2, kLongestRun), TestDisk::kEveryRead}[random.Range(0, 3)];
         SCOPED_TRACE(fmt::format("{} reads of {} failing after {}", failing, file, readsFirst));
         ++startsOnFailingDisk;
-        std::optional<std::string> refusal;
+        Outcome onFailingDisk;
         int failedReads = 0;
         {
             TestDisk disk;
             disk.FailReadsOf(file, readsFirst, failing);
-            refusal = StartOn();
+            const std::optional<std::string> refusal = StartOn();
             failedReads = disk.FailedReads();
             disk.FailReads(nullptr);
+            // Ends the start before the disk under it goes.
+            onFailingDisk = OutcomeOf(refusal);
         }
+        const std::optional<std::string>& refusal = onFailingDisk.refusal;
         if (failedReads > 0 && refusal && refusal->find(" cannot be read (") != std::string::npos) {
             ExpectLeftAlone(store, "a start refused with \"" + *refusal + "\"");
             ++refusedOnFailingReads;
         } else if (failedReads > 0) {
             EXPECT_NE(failing, TestDisk::kEveryRead) << "a failure that lasts went untold";
-            const Outcome onFailingDisk = OutcomeOf(refusal);
             PutInProfile(store);
             EXPECT_TRUE(onFailingDisk == OutcomeOf(StartOn()))
                 << "a start in which a read failed went otherwise than on a sound disk";
             ++wentOnAfterFailedReads;
         }
-        Kill();
         PutInProfile(store);
     }
 
