@@ -23,6 +23,8 @@ using testing::HasSubstr;
 constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
 constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
 constexpr size_t kPage = 4096;
+constexpr int kGameHour = 30;
+constexpr int kHoursInDay = 24;
 
 class StorePlayTest : public PlayTest {
 protected:
@@ -180,6 +182,39 @@ TEST_F(StorePlayTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) 
         Start();
         EXPECT_EQ(Data().GetMoney(), stored);
     }
+    // Before the disk under the store goes.
+    Kill();
+}
+
+// A profile on a small disk, which the store's log would fill within the first day were it let
+// grow as SQLite lets it.
+TEST_F(StorePlayTest, OnASmallDiskEverySaveGetsThroughAndEveryStartIsOnTheLatest) {
+    constexpr int64_t kDiskBytes = int64_t{2} << 20;
+    constexpr int kDays = 3;
+    TestDisk disk;
+    disk.CapBytes(kDiskBytes);
+    Start(Staging::FullyBuiltSave());
+    for (int day = 0; day < kDays; ++day) {
+        // In steps shorter than the toast shows.
+        for (int second = 0; second < kHoursInDay * kGameHour; ++second) {
+            Run(1);
+            if (Sees(kUnsavedNotice)) {
+                ADD_FAILURE() << "told that a save failed on day " << day << ", second " << second;
+                break;
+            }
+        }
+        // Ended with no quit, or quit, which saves once more.
+        Data().SaveGame();
+        const float money = Data().GetMoney();
+        if (day % 2 == 0) {
+            Kill();
+            Start();
+        } else {
+            Restart();
+        }
+        EXPECT_EQ(Data().GetMoney(), money) << "day " << day;
+    }
+    EXPECT_EQ(Logged("could not be stored"), 0);
     // Before the disk under the store goes.
     Kill();
 }
