@@ -6,24 +6,22 @@
 
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <thread>
 
 #include "data/game_data_manager.h"
 #include "data/save/save_file.h"
 #include "endurance/endurance_test.h"
-#include "engine/storage/database.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "support/process.h"
+#include "support/test_disk.h"
 
 namespace marrowfen {
 namespace {
 
 using std::chrono::microseconds;
 
-constexpr int kPageBytes = 4096;
 constexpr size_t kFillerBytes = 4 << 20;
 constexpr const char* kFiller = "filler";
 
@@ -54,12 +52,13 @@ protected:
     ~KillPlayTest() override { munmap(&told, sizeof(Testimony)); }
 
     // The game saves by itself too, during the random actions.
-    void PlayAndSaveForEver() {
+    void PlayAndSaveForEver(TestDisk& disk) {
         Start();
         told.isPlaying = true;
         while (!HasFailure()) {
             Stamp() = ++told.step;
-            FillOrEmptyTheDisk();
+            disk.ClearChanges();
+            FillOrEmptyTheDisk(disk);
             if (random.Range(0, 4) == 0) {
                 PlayAtRandom();
             } else {
@@ -73,19 +72,20 @@ protected:
         }
     }
 
-    // Now and then the disk is full for a while: the store may grow no further, and an entry that
-    // needs more room than it has goes along with every write until there is room again.
-    void FillOrEmptyTheDisk() {
+    // Now and then the disk is full for a while: neither the store nor its log may grow, and an
+    // entry that needs more room than they have goes along with every write until there is room
+    // again.
+    void FillOrEmptyTheDisk(TestDisk& disk) {
         // A write that fails is logged as an error.
         expectsErrors = told.isDiskFull;
         if (!told.isDiskFull && random.Range(0, 40) == 0) {
             expectsErrors = true;
-            Shared<Database>().LimitSize(kPageBytes);
-            // Larger than the whole store, so that no free room in it can take the filler.
+            disk.CapBytes(disk.HeldBytes());
+            // Larger than the store and its log, so that no free room in them can take the filler.
             Shared<Preferences>().SetString(kFiller, std::string(kFillerBytes, 'x'));
             told.isDiskFull = true;
         } else if (told.isDiskFull && random.Range(0, 8) == 0) {
-            Shared<Database>().LimitSize(INT_MAX);
+            disk.CapBytes(std::nullopt);
             // Replaced before it is written, so that the store stays small.
             Shared<Preferences>().SetString(kFiller, "");
             told.isDiskFull = false;
@@ -99,7 +99,9 @@ protected:
         ASSERT_GE(victim, 0);
         if (victim == 0) {
             ExpectProgress();
-            EXPECT_NO_THROW(PlayAndSaveForEver());
+            // Under the store from its opening on, and never taken down: the process ends with it.
+            TestDisk& disk = *new TestDisk;
+            EXPECT_NO_THROW(PlayAndSaveForEver(disk));
             _exit(EXIT_FAILURE);
         }
         AwaitAnyMoment();

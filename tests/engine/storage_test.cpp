@@ -68,9 +68,11 @@ TEST_F(StorageTest, NothingIsKeptWithoutAProfile) {
 }
 
 TEST_F(StorageTest, AFullDiskKeepsTheOldTextAndTheNextWriteMakesUp) {
+    TestDisk disk;
     const std::string large(100'000, 'x');
-    const auto failToWrite = [&large] {
-        Shared<Database>().LimitSize(40'000);
+    const auto failToWrite = [&] {
+        // Filled by something else, with no room left for the store or its log to grow.
+        disk.CapBytes(disk.HeldBytes());
         EXPECT_FALSE(Shared<SaveStore>().Write("key", large));
     };
     Shared<SaveStore>().Write("key", "old");
@@ -80,10 +82,13 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldTextAndTheNextWriteMakesUp) {
     EXPECT_EQ(Shared<SaveStore>().Read("key"), "old");
 
     failToWrite();
-    Shared<Database>().LimitSize(1'000'000);
+    disk.CapBytes(std::nullopt);
     EXPECT_TRUE(Shared<SaveStore>().Write("other", "text"));
     Restart();
     EXPECT_EQ(Shared<SaveStore>().Read("key"), large);
+    // Closed before the disk under it goes.
+    options.profileDir.clear();
+    Restart();
 }
 
 TEST_F(StorageTest, AProfileThatCannotBeUsedIsRefusedAndLeftAlone) {

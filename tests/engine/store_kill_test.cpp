@@ -24,11 +24,21 @@ namespace fs = std::filesystem;
 using Change = TestDisk::Change;
 
 constexpr std::string_view kKey = "SaveData";
-// Some 37 saves fill the 1,000 pages of log at which SQLite merges the log into the store, and the
-// save after that starts the log afresh over the frames of the run before. Each restart costs some
-// 2,100 starts, at about 2 ms each.
-constexpr size_t kSaveBytes = 100'000;
-constexpr int kLogRestarts = 2;
+// In the order they are written. The log is merged into the store once a commit leaves it
+// Database::kMergeAtPages long, so the first small saves share a run of the log and each save after
+// them ends its run; the next save begins the log afresh over the frames of the run before. A save
+// after a larger one writes as many pages, as SQLite wipes those it frees. The largest grows the
+// log past Database::kMostLogBytes, and the first commit after it that needs less cuts the log
+// back. Every change is a kill point, and the start after each takes some 2 ms.
+constexpr size_t kSmallSave = 10'000;
+constexpr size_t kSave = 100'000;
+constexpr size_t kSaveBytes[] = {kSmallSave, kSmallSave, kSmallSave,
+                                 kSave,      kSmallSave, 3 * Database::kMostLogBytes / 2,
+                                 kSmallSave, kSave};
+// What the record must hold for the kills to cover the merges, whatever SQLite's version.
+constexpr size_t kLeastLogRuns = 5;
+constexpr size_t kLeastMerges = 5;
+constexpr size_t kLeastSharingARun = 2;
 constexpr size_t kLogHeaderBytes = 32;
 constexpr size_t kFrameHeaderBytes = 24;
 constexpr size_t kCommitSizeAt = 4;
@@ -38,7 +48,7 @@ constexpr size_t kToldFailures = 8;
 // Different on every page from every other save's.
 std::string SaveText(size_t number) {
     std::string text;
-    while (text.size() < kSaveBytes) {
+    while (text.size() < kSaveBytes[number]) {
         text += fmt::format("save {:04} ", number);
     }
     return text;
@@ -49,10 +59,23 @@ bool IsLog(const Change& change) {
 }
 
 // SQLite writes a fresh header whenever it starts the log, from its first write on.
+bool IsLogHeader(const Change& change) {
+    return change.kind == Change::Kind::kWrite && IsLog(change) && change.offset == 0 &&
+           change.bytes.size() == kLogHeaderBytes;
+}
+
 size_t LogRuns(const std::vector<Change>& changes) {
-    return std::ranges::count_if(changes, [](const Change& change) {
-        return change.kind == Change::Kind::kWrite && IsLog(change) && change.offset == 0 &&
-               change.bytes.size() == kLogHeaderBytes;
+    return std::ranges::count_if(changes, IsLogHeader);
+}
+
+// Once the log holds a frame, only a merge writes to the store, and each ends with its sync.
+size_t Merges(const std::vector<Change>& changes) {
+    const auto frame = std::ranges::find_if(changes, [](const Change& change) {
+        return change.kind == Change::Kind::kWrite && IsLog(change) &&
+               change.bytes.size() == kFrameHeaderBytes;
+    });
+    return std::count_if(frame, changes.end(), [](const Change& change) {
+        return change.kind == Change::Kind::kSync && !IsLog(change);
     });
 }
 
@@ -157,6 +180,14 @@ std::optional<Save> Commit(const std::vector<Change>& changes, Save save) {
     return std::nullopt;
 }
 
+// How many saves went on in a run of the log that an earlier one began.
+size_t SharingARun(const std::vector<Change>& changes, const std::vector<Save>& saves) {
+    return std::ranges::count_if(saves, [&changes](const Save& save) {
+        return std::none_of(changes.begin() + static_cast<ptrdiff_t>(save.begin),
+                            changes.begin() + static_cast<ptrdiff_t>(save.end), IsLogHeader);
+    });
+}
+
 // The last save that returned, or the one being written once its commit frame is down.
 std::optional<std::string> Latest(const std::vector<Save>& saves, size_t returned, size_t point,
                                   const Files& files) {
@@ -171,20 +202,20 @@ std::optional<std::string> Latest(const std::vector<Save>& saves, size_t returne
 
 class StoreKillTest : public RuntimeTest {
 protected:
-    // Saves through the game's store until the log has begun afresh often enough, and gives every
-    // change that SQLite made to the store's files.
+    // Saves each text through the game's store, and gives every change that SQLite made to the
+    // store's files.
     std::vector<Change> Record(std::vector<Save>& saves) {
         const TestDisk disk;
         Shared<Database>();
-        while (LogRuns(disk.Changes()) <= kLogRestarts) {
+        for (size_t number = 0; number < std::size(kSaveBytes); ++number) {
             const size_t begin = disk.Changes().size();
-            std::string text = SaveText(saves.size());
+            std::string text = SaveText(number);
             EXPECT_TRUE(Shared<SaveStore>().Write(kKey, text));
             const std::optional<Save> save =
                 Commit(disk.Changes(),
                        {.text = std::move(text), .begin = begin, .end = disk.Changes().size()});
             if (!save) {
-                ADD_FAILURE() << "save " << saves.size() << " has no commit frame";
+                ADD_FAILURE() << "save " << number << " has no commit frame";
                 break;
             }
             saves.push_back(*save);
@@ -235,6 +266,13 @@ TEST_F(StoreKillTest, EveryStartAfterAKillIsWholeOnTheLatestCommit) {
     std::vector<Save> saves;
     const std::vector<Change> changes = Record(saves);
     ASSERT_FALSE(HasFailure());
+    EXPECT_GE(LogRuns(changes), kLeastLogRuns);
+    EXPECT_GE(Merges(changes), kLeastMerges);
+    EXPECT_GE(SharingARun(changes, saves), kLeastSharingARun);
+    EXPECT_TRUE(std::ranges::any_of(changes, [](const Change& change) {
+        return change.kind == Change::Kind::kTruncate && IsLog(change) &&
+               change.offset == Database::kMostLogBytes;
+    })) << "the log was never cut back";
 
     const TempDir killed;
     const TempDir kept;

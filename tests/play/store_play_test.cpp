@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "support/play_test.h"
+#include "support/test_disk.h"
 
 namespace marrowfen {
 namespace {
@@ -22,6 +23,8 @@ using testing::HasSubstr;
 constexpr const char* kLossNotice = "存档受损，有些进度没能找回";
 constexpr const char* kUnsavedNotice = "存档失败，稍后会自动重试";
 constexpr size_t kPage = 4096;
+constexpr int kGameHour = 30;
+constexpr int kHoursInDay = 24;
 
 class StorePlayTest : public PlayTest {
 protected:
@@ -135,31 +138,85 @@ TEST_F(StorePlayTest, ALossIsToldAtTheNextStartWhenTheGameClosedBeforeSayingSo) 
 }
 
 TEST_F(StorePlayTest, ASaveThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
-    Start(Staging::SaveWithoutTutorial());
-    options.save.reset();
-    auto fillTheDisk = [megabytes = 1]() mutable {
-        // No larger than it is.
-        Shared<Database>().LimitSize(kPage);
-        Shared<Preferences>().SetString("filler", std::string(megabytes++ << 20, 'x'));
+    TestDisk disk;
+    // Full to the last byte, as by another program: neither the store nor its log may grow.
+    const auto fill = [&disk] { disk.CapBytes(disk.HeldBytes()); };
+    struct Case {
+        const char* way;
+        std::function<void()> fillTheDisk;
+    };
+    const std::vector<Case> cases{
+        {"with an entry larger than the room in the store and its log",
+         [&, megabytes = 1]() mutable {
+             fill();
+             Shared<Preferences>().SetString("filler", std::string(megabytes++ << 20, 'x'));
+         }},
+        // The log goes as the store is closed, and a start needs room to begin it again.
+        {"while the game was closed",
+         [&] {
+             Kill();
+             fill();
+             Start();
+         }},
     };
     const auto save = [this] {
         Data().AddMoney(1);
         Data().SaveGame();
         return IsTold(kUnsavedNotice);
     };
-    fillTheDisk();
-    EXPECT_TRUE(save());
-    EXPECT_FALSE(save()) << "once";
-    Shared<Database>().LimitSize(1 << 30);
-    EXPECT_FALSE(save());
-    const float stored = Data().GetMoney();
-    fillTheDisk();
-    EXPECT_TRUE(save()) << "again, once a save got through";
-    EXPECT_TRUE(Observe::IsLoaded());
+    for (const Case& full : cases) {
+        SCOPED_TRACE(full.way);
+        Start(Staging::SaveWithoutTutorial());
+        full.fillTheDisk();
+        EXPECT_TRUE(save());
+        EXPECT_FALSE(save()) << "once";
+        disk.CapBytes(std::nullopt);
+        EXPECT_FALSE(save()) << "the first save once there is room";
+        const float stored = Data().GetMoney();
+        full.fillTheDisk();
+        EXPECT_TRUE(save()) << "again, once a save got through";
+        EXPECT_TRUE(Observe::IsLoaded());
 
+        Kill();
+        disk.CapBytes(std::nullopt);
+        Start();
+        EXPECT_EQ(Data().GetMoney(), stored);
+    }
+    // Before the disk under the store goes.
     Kill();
-    Start();
-    EXPECT_EQ(Data().GetMoney(), stored);
+}
+
+// A profile on a small disk, which the store's log would fill within the first day were it let
+// grow as SQLite lets it.
+TEST_F(StorePlayTest, OnASmallDiskEverySaveGetsThroughAndEveryStartIsOnTheLatest) {
+    constexpr int64_t kDiskBytes = int64_t{2} << 20;
+    constexpr int kDays = 3;
+    TestDisk disk;
+    disk.CapBytes(kDiskBytes);
+    Start(Staging::FullyBuiltSave());
+    for (int day = 0; day < kDays; ++day) {
+        // In steps shorter than the toast shows.
+        for (int second = 0; second < kHoursInDay * kGameHour; ++second) {
+            Run(1);
+            if (Sees(kUnsavedNotice)) {
+                ADD_FAILURE() << "told that a save failed on day " << day << ", second " << second;
+                break;
+            }
+        }
+        // Ended with no quit, or quit, which saves once more.
+        Data().SaveGame();
+        const float money = Data().GetMoney();
+        if (day % 2 == 0) {
+            Kill();
+            Start();
+        } else {
+            Restart();
+        }
+        EXPECT_EQ(Data().GetMoney(), money) << "day " << day;
+    }
+    EXPECT_EQ(Logged("could not be stored"), 0);
+    // Before the disk under the store goes.
+    Kill();
 }
 
 Routine FailSoon() {

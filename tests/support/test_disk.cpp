@@ -1,5 +1,8 @@
 #include "support/test_disk.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -145,6 +148,30 @@ void TestDisk::FailReadsOf(std::string path, int readsFirst, int failing) {
     });
 }
 
+int64_t TestDisk::HeldBytes() {
+    int64_t bytes = 0;
+    for (auto file = _held.begin(); file != _held.end();) {
+        struct stat status {};
+        if (stat(file->c_str(), &status) != 0) {
+            // Renamed or removed by other means than SQLite's.
+            file = _held.erase(file);
+            continue;
+        }
+        bytes += status.st_size;
+        ++file;
+    }
+    return bytes;
+}
+
+int64_t TestDisk::Reach(File& file, int64_t end) {
+    sqlite3_int64 size = 0;
+    if (!_cap || file.path.empty() || file.Below().xFileSize(file.Real(), &size) != SQLITE_OK ||
+        end <= size) {
+        return end;
+    }
+    return std::min<int64_t>(end, size + std::max<int64_t>(*_cap - HeldBytes(), 0));
+}
+
 int TestDisk::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
                    int* outFlags) {
     TestDisk& disk = Of(vfs);
@@ -157,6 +184,9 @@ int TestDisk::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int f
         return result == SQLITE_OK ? SQLITE_CANTOPEN : result;
     }
     ours->base.pMethods = &disk._methods;
+    if (!ours->path.empty()) {
+        disk._held.insert(ours->path);
+    }
     return SQLITE_OK;
 }
 
@@ -164,6 +194,7 @@ int TestDisk::Delete(sqlite3_vfs* vfs, const char* name, int syncFolder) {
     TestDisk& disk = Of(vfs);
     const int result = disk._real->xDelete(disk._real, name, syncFolder);
     if (result == SQLITE_OK) {
+        disk._held.erase(name);
         disk._changes.push_back({.kind = Change::Kind::kDelete, .path = name});
     }
     return result;
@@ -181,19 +212,30 @@ int TestDisk::Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 o
 
 int TestDisk::Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
     File& ours = File::Of(file);
-    const int result = ours.Below().xWrite(ours.Real(), buffer, amount, offset);
-    if (result == SQLITE_OK) {
+    const auto fits = static_cast<int>(
+        std::clamp<int64_t>(ours.disk->Reach(ours, offset + amount) - offset, 0, amount));
+    const int result =
+        fits > 0 ? ours.Below().xWrite(ours.Real(), buffer, fits, offset) : SQLITE_OK;
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    if (fits > 0) {
         ours.disk->_changes.push_back(
             {.kind = Change::Kind::kWrite,
              .path = ours.path,
              .offset = offset,
-             .bytes = std::string(static_cast<const char*>(buffer), static_cast<size_t>(amount))});
+             .bytes = std::string(static_cast<const char*>(buffer), static_cast<size_t>(fits))});
     }
-    return result;
+    // As SQLite's own layer tells a write cut short by ENOSPC.
+    return fits < amount ? SQLITE_FULL : SQLITE_OK;
 }
 
 int TestDisk::Truncate(sqlite3_file* file, sqlite3_int64 size) {
     File& ours = File::Of(file);
+    // As SQLite's own layer tells an ftruncate that failed.
+    if (ours.disk->Reach(ours, size) < size) {
+        return SQLITE_IOERR_TRUNCATE;
+    }
     const int result = ours.Below().xTruncate(ours.Real(), size);
     if (result == SQLITE_OK) {
         ours.disk->_changes.push_back(

@@ -17,7 +17,6 @@
 namespace marrowfen {
 namespace {
 
-constexpr int kPageBytes = 4096;
 // Checks or reads of a store that give another verdict, or fail, each time, before the disk is
 // taken to fail its reads for good.
 constexpr int kMostChecks = 4;
@@ -298,10 +297,6 @@ void Database::SetUntoldLoss(bool isUntold) {
     if (HasUntoldLoss() != isUntold) {
         Put(kNoticeSection, kLossKey, isUntold ? kUntold : "");
     }
-}
-
-void Database::LimitSize(int bytes) {
-    Execute(fmt::format("PRAGMA max_page_count = {}", bytes / kPageBytes));
 }
 
 }  // namespace marrowfen

@@ -69,9 +69,6 @@ public:
     // still reads back in this run, and goes along with the next write.
     bool Put(std::string_view section, std::string_view key, std::string_view value);
 
-    // Lets the file grow no further than this, as a full disk would.
-    void LimitSize(int bytes);
-
     // Once, after opening a damaged store.
     std::optional<Salvage> TakeSalvage() { return std::exchange(_salvage, std::nullopt); }
 
