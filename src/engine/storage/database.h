@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view kUntold = "1";
     // The log is merged into the store once a commit leaves it this many pages long, and is cut
     // back to kMostLogBytes as it begins afresh, where SQLite would let it grow to 4 MB: a small
-    // disk keeps room for it. A full campus's save commits some 14 pages.
+    // disk keeps room for it. A full campus's save is two writes of some 14 pages each.
     static constexpr int kMergeAtPages = 16;
     static constexpr int64_t kMostLogBytes = int64_t{256} << 10;
     // What the store's disk must keep free for saves to go on: the log at its bound, and as much
