@@ -135,7 +135,8 @@ void Database::Open(const StoreFiles& files) {
         }
         if (damage) {
             _salvage = SalvageStore(_connection, files, std::move(*damage));
-            OnWholeStore(files, [this, &files] { ConnectLocked(files.store); });
+            TellingFailedReads(files, IsReadOfWholeStoreFailure,
+                               [this, &files] { ConnectLocked(files.store); });
         }
     } catch (...) {
         // The connection stays open for its error to be read, and writes nothing as it closes.
@@ -145,7 +146,7 @@ void Database::Open(const StoreFiles& files) {
         }
         throw;
     }
-    OnWholeStore(files, [this] { Settle(); });
+    TellingFailedReads(files, IsReadOfWholeStoreFailure, [this] { Settle(); });
     RemoveLeftOverFiles(files);
 }
 
@@ -172,15 +173,8 @@ void Database::Settle() {
 std::optional<std::string> Database::Check(const StoreFiles& files) {
     // Locked and checked before anything is written, so that a damaged file is copied as it was.
     const auto checkAfresh = [this, &files] {
-        try {
-            Connect(files.store);
-        } catch (const Failure& error) {
-            // SQLite reads the store's header as it opens it.
-            if (IsReadFailure(sqlite3_extended_errcode(_connection.get()))) {
-                FailUnreadable(files, error.what());
-            }
-            throw;
-        }
+        // SQLite reads the store's header as it opens it.
+        TellingFailedReads(files, IsReadFailure, [this, &files] { Connect(files.store); });
         return BeginAndCheck(_connection.get(), files);
     };
     std::optional<std::string> damage = checkAfresh();
@@ -188,9 +182,7 @@ std::optional<std::string> Database::Check(const StoreFiles& files) {
         if (checks == kMostChecks) {
             FailUnreadable(files, *damage);
         }
-        // Fails, naming the file, where a read fails again.
-        ReadStoreFile(files.store);
-        ReadStoreFile(files.log);
+        ReadStoreFilesWhole(files);
         std::optional<std::string> again = checkAfresh();
         if (again == damage) {
             break;
@@ -200,11 +192,12 @@ std::optional<std::string> Database::Check(const StoreFiles& files) {
     return damage;
 }
 
-void Database::OnWholeStore(const StoreFiles& files, const std::function<void()>& steps) {
+void Database::TellingFailedReads(const StoreFiles& files, bool (*isFailedRead)(int),
+                                  const std::function<void()>& steps) {
     try {
         steps();
     } catch (const Failure& error) {
-        if (IsReadOfWholeStoreFailure(sqlite3_extended_errcode(_connection.get()))) {
+        if (isFailedRead(sqlite3_extended_errcode(_connection.get()))) {
             FailUnreadable(files, error.what());
         }
         throw;
@@ -251,9 +244,8 @@ std::optional<std::string> Database::Get(std::string_view section, std::string_v
                 if (reads == kMostChecks) {
                     FailUnreadable(_files, error.what());
                 }
-                ReadStoreFile(_files.store);
-                ReadStoreFile(_files.log);
-                OnWholeStore(_files, [this] {
+                ReadStoreFilesWhole(_files);
+                TellingFailedReads(_files, IsReadOfWholeStoreFailure, [this] {
                     ConnectLocked(_files.store);
                     Settle();
                 });

@@ -86,9 +86,12 @@ private:
     // own layer reports a read that failed as a malformed store, so damage is believed only once
     // the store's files have been read whole and a check made afresh gives the same verdict.
     std::optional<std::string> Check(const StoreFiles& files);
-    // Runs steps on a store checked or freshly written, which nothing but a read that failed can
-    // make SQLite find malformed.
-    void OnWholeStore(const StoreFiles& files, const std::function<void()>& steps);
+    // Runs steps in which an error of SQLite's that `isFailedRead` takes for a read that failed,
+    // by its extended code, is told as one, naming the file. On a store checked or freshly
+    // written, IsReadOfWholeStoreFailure: nothing but a failed read can make SQLite find it
+    // malformed.
+    void TellingFailedReads(const StoreFiles& files, bool (*isFailedRead)(int),
+                            const std::function<void()>& steps);
     void Connect(const std::filesystem::path& file);
     void ConnectLocked(const std::filesystem::path& file);
     // Makes a locked store the game's, in the log's mode and with its table.

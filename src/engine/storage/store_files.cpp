@@ -115,9 +115,13 @@ bool IsReadOfWholeStoreFailure(int extendedCode) {
            primary == SQLITE_NOTADB;
 }
 
-void FailUnreadable(const StoreFiles& files, std::string_view words) {
+void ReadStoreFilesWhole(const StoreFiles& files) {
     ReadStoreFile(files.store);
     ReadStoreFile(files.log);
+}
+
+void FailUnreadable(const StoreFiles& files, std::string_view words) {
+    ReadStoreFilesWhole(files);
     FailToRead(files.store, words);
 }
 

@@ -77,6 +77,10 @@ bool IsReadFailure(int sqliteCode);
 // which its statements hand back as a malformed store.
 bool IsReadOfWholeStoreFailure(int extendedCode);
 
+// Reads the store and its log to their ends, since a read that failed may not fail again. Throws
+// Unreadable, naming the file, where one does.
+void ReadStoreFilesWhole(const StoreFiles& files);
+
 // SQLite does not say which of the store's files it could not read: names the first of them that
 // cannot be read again, or else the store, with SQLite's words. Throws Unreadable.
 [[noreturn]] void FailUnreadable(const StoreFiles& files, std::string_view words);
