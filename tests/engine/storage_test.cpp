@@ -900,14 +900,7 @@ TEST_F(DamagedStoreTest, AReadThatFailsOnceTheFreshStoreIsInPlaceLosesNothing) {
             int failedReads = 0;
             {
                 TestDisk disk;
-                int reads = 0;
-                disk.FailReads([&](const std::string& path) {
-                    if (path != named || disk.Changes().empty()) {
-                        return false;
-                    }
-                    ++reads;
-                    return reads > readsFirst && reads - readsFirst <= failing;
-                });
+                disk.FailReadsOf(named, readsFirst, failing, TestDisk::Counted::kAfterIt);
                 // Once, since the start changes what the next one meets.
                 std::optional<std::string> refusal;
                 try {
@@ -952,9 +945,7 @@ TEST_F(DamagedStoreTest, AnEntryWhoseReadFailsIsReadAgainOrRefusedInOneLine) {
         {
             Database opened;
             const std::string named = std::filesystem::canonical(File()).string();
-            int reads = 0;
-            disk.FailReads(
-                [&](const std::string& path) { return path == named && ++reads <= failing; });
+            disk.FailReadsOf(named, 0, failing, TestDisk::Counted::kAfterIt);
             if (failing == TestDisk::kEveryRead) {
                 EXPECT_THAT([&] { opened.Get("save", "SaveData"); },
                             ThrowsMessage<Failure>(testing::StartsWith(fmt::format(

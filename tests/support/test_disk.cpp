@@ -137,10 +137,10 @@ TestDisk::~TestDisk() {
     sqlite3_vfs_unregister(&_vfs);
 }
 
-void TestDisk::FailReadsOf(std::string path, int readsFirst, int failing) {
-    FailReads([this, path = std::move(path), readsFirst, failing,
+void TestDisk::FailReadsOf(std::string path, int readsFirst, int failing, Counted counted) {
+    FailReads([this, path = std::move(path), readsFirst, failing, counted,
                reads = 0](const std::string& read) mutable {
-        if (read != path || !_changes.empty()) {
+        if (read != path || _changes.empty() != (counted == Counted::kBeforeTheFirstChange)) {
             return false;
         }
         ++reads;

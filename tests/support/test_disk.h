@@ -45,10 +45,13 @@ public:
     void FailReads(std::function<bool(const std::string& path)> isFailing) {
         _isFailing = std::move(isFailing);
     }
-    // The `failing` reads of the file at `path` after its first `readsFirst` fail (one alone, a
-    // run of them, or kEveryRead), until the first change: a failing disk as a start meets it
-    // before it writes.
-    void FailReadsOf(std::string path, int readsFirst, int failing);
+    // Which reads of a file FailReadsOf counts: those a start makes before it writes, or those
+    // made once anything has changed, the fresh store's say.
+    enum class Counted { kBeforeTheFirstChange, kAfterIt };
+    // The `failing` reads of the file at `path` after its first `readsFirst` of those counted
+    // fail: one alone, a run of them, or kEveryRead.
+    void FailReadsOf(std::string path, int readsFirst, int failing,
+                     Counted counted = Counted::kBeforeTheFirstChange);
     // How many reads failed so far.
     int FailedReads() const { return _failedReads; }
 
